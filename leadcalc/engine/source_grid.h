@@ -1,0 +1,13 @@
+#pragma once
+
+// The source-point file that MakeSourceGrid writes into the working directory.
+inline constexpr const char* kSourcePointFile = "corti123.dat";
+constexpr int kSourceRows = 3000;
+constexpr int kCapRows = 2600;
+// MakeSourceGrid needs coordinate arrays of at least this many elements.
+constexpr int kSourceGridArrayMinimum = kCapRows;
+
+// Computes the 3000 source points (2600 cap points, then 400 base-disc points) and replaces
+// "corti123.dat" with them. On return the arrays hold the disc in 0..399 and cap points in
+// 400..2599.
+void MakeSourceGrid(double* x, double* y, double* z);
