@@ -17,10 +17,13 @@ struct ElectrodeSet {
     std::vector<Vector3> position;
 };
 
-// The count pass over the electrode file. Throws LeadFieldError for a file that cannot be
-// opened or that holds no complete record.
+// The count pass over the electrode file: one electrode per read of three words, an incomplete
+// last record included. Throws LeadFieldError for a file that cannot be opened, that holds no
+// complete record, or that has a word longer than 19 characters.
 int CountElectrodes(const std::string& fileName);
 
-// The reading pass, the scaling to unit length and the angles. Throws LeadFieldError for a
-// record without direction or a word that does not fit the word buffer.
+// The reading pass, the scaling to unit length and the angles; set must have the count that
+// CountElectrodes gave for the file. Throws LeadFieldError for what the count pass refuses, for
+// a record without direction (0 0 0) or too large or small to scale, and for a file that no
+// longer holds set.count records.
 void LoadElectrodes(const std::string& fileName, ElectrodeSet& set);

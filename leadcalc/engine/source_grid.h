@@ -1,5 +1,10 @@
 #pragma once
 
+#include "vector3.h"
+
+#include <string>
+#include <vector>
+
 // The source-point file that MakeSourceGrid writes into the working directory.
 inline constexpr const char* kSourcePointFile = "corti123.dat";
 constexpr int kSourceRows = 3000;
@@ -9,5 +14,9 @@ constexpr int kSourceGridArrayMinimum = kCapRows;
 
 // Computes the 3000 source points (2600 cap points, then 400 base-disc points) and replaces
 // "corti123.dat" with them. On return the arrays hold the disc in 0..399 and cap points in
-// 400..2599.
+// 400..2599. Reports nothing: a file that cannot be created stays missing.
 void MakeSourceGrid(double* x, double* y, double* z);
+
+// The first kSourceRows rows of a source-point file, each read as "%lf %lf %lf" in text mode.
+// Throws LeadFieldError when the file cannot be opened or has fewer readable rows.
+std::vector<Vector3> ReadSourcePoints(const std::string& fileName);

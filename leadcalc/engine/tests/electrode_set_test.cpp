@@ -1,0 +1,204 @@
+#include "scratch_directory.h"
+
+#include "decimal_word.h"
+#include "electrode_set.h"
+#include "lead_field_error.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ElectrodeFile = ScratchDirectory;
+
+ElectrodeSet Load(const std::string& name) {
+    ElectrodeSet set(CountElectrodes(name));
+    LoadElectrodes(name, set);
+    return set;
+}
+
+Vector3 Unit(const Vector3& p) {
+    const double r = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+    return {p.x / r, p.y / r, p.z / r};
+}
+
+// "\032" is byte 26, which ends the text of a file read in text mode.
+TEST_F(ElectrodeFile, CountRuleAndRecordsInFileOrder) {
+    const struct {
+        const char* bytes;
+        std::vector<Vector3> records;
+    } cases[] = {
+        {"1 2 3\n4 5 6\n7 8 9\n", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"1 2 3\n4 5 6\n7 8 9", {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}},
+        {"1 2 3\n4 5 6\n\n\n  \n", {{1, 2, 3}, {4, 5, 6}}},
+        {"1 2 3 4 5 6\n", {{1, 2, 3}, {4, 5, 6}}},
+        {"1\n2\n3\n", {{1, 2, 3}}},
+        {"1 2 3\r\n4 5 6\r\n", {{1, 2, 3}, {4, 5, 6}}},
+        {"1 2 3\r\n4 5 6\r\n\r\n", {{1, 2, 3}, {4, 5, 6}}},
+        {"\t1\v2\f3 ", {{1, 2, 3}}},
+        {"1 2 3\n4 5 6\n\0327 8 9\n", {{1, 2, 3}, {4, 5, 6}}},
+        {"1 2 3\n4 5 6\0327 8 9\n", {{1, 2, 3}, {4, 5, 6}}},
+        {"1 2 3\n4 5 6\n7\n", {{1, 2, 3}, {4, 5, 6}, {7, 5, 6}}},
+        {"1 2 3\n4 5 6\n7 8", {{1, 2, 3}, {4, 5, 6}, {7, 8, 6}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WriteFile("cap.dat", c.bytes);
+        const ElectrodeSet set = Load("cap.dat");
+        ASSERT_EQ(set.count, static_cast<int>(c.records.size()));
+        for (int i = 0; i < set.count; i++) {
+            const Vector3 want = Unit(c.records[i]);
+            EXPECT_DOUBLE_EQ(set.position[i].x, want.x) << i;
+            EXPECT_DOUBLE_EQ(set.position[i].y, want.y) << i;
+            EXPECT_DOUBLE_EQ(set.position[i].z, want.z) << i;
+        }
+    }
+}
+
+TEST_F(ElectrodeFile, AnglesOfSingleElectrodes) {
+    const double halfPi = std::acos(0.0);
+    const double pi = std::acos(-1.0);
+    const struct {
+        const char* record;
+        Vector3 position;
+        double theta;
+        double phi;
+    } cases[] = {
+        {"3 4 0", {0.6, 0.8, 0}, halfPi, std::acos(0.6)},
+        {"0 0 5", {0, 0, 1}, 0, 0},
+        {"0 0 -2", {0, 0, -1}, pi, 0},
+        {"-1 0 0", {-1, 0, 0}, halfPi, pi},
+        {"0 -1 0", {0, -1, 0}, halfPi, 6.28318530718 - halfPi},
+        {"1 -0 0", {1, -0.0, 0}, halfPi, 0},
+        {"1 -1e-9 0", {1, -1e-9, 0}, halfPi, 6.28318530718},
+        {"2.5e-1 x 1", Unit({0.25, 0, 1}), std::acos(Unit({0.25, 0, 1}).z), 0},
+        {"inf 0x10 2", {0, 0, 1}, 0, 0},
+        {"nan 3 4x", {0, 0.6, 0.8}, std::acos(0.8), halfPi},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.record);
+        WriteFile("one.dat", std::string(c.record) + "\n");
+        const ElectrodeSet set = Load("one.dat");
+        ASSERT_EQ(set.count, 1);
+        EXPECT_DOUBLE_EQ(set.position[0].x, c.position.x);
+        EXPECT_DOUBLE_EQ(set.position[0].y, c.position.y);
+        EXPECT_DOUBLE_EQ(set.position[0].z, c.position.z);
+        EXPECT_DOUBLE_EQ(set.theta[0], c.theta);
+        EXPECT_EQ(set.phi[0], c.phi);
+    }
+}
+
+TEST(DecimalWord, ReadsOnlyTheDecimalBeginning) {
+    const struct {
+        const char* word;
+        double value;
+    } cases[] = {
+        {"1.5", 1.5},        {"1.5abc", 1.5},  {"abc", 0.0},    {"-2", -2.0},      {"+.5", 0.5},
+        {"5.", 5.0},         {".", 0.0},       {"-", 0.0},      {"2.5e-1", 0.25},  {"1e", 1.0},
+        {"1e+", 1.0},        {"1E+2x", 100.0}, {"-.5e1", -5.0}, {"1e-1x", 0.1},    {"0x10", 0.0},
+        {"inf", 0.0},        {"-inf", 0.0},    {"nan", 0.0},    {"infinity", 0.0}, {"1.2.3", 1.2},
+        {"12e3e4", 12000.0}, {"e5", 0.0},      {"", 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(DecimalWordValue(c.word), c.value) << c.word;
+    }
+    EXPECT_TRUE(std::isinf(DecimalWordValue("1e999")));
+}
+
+std::string CountMessage(const std::string& name) {
+    try {
+        CountElectrodes(name);
+    } catch (const LeadFieldError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+std::string LoadMessage(const std::string& name) {
+    try {
+        Load(name);
+    } catch (const LeadFieldError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+TEST_F(ElectrodeFile, BadFilesAreRefusedWithTheirFileAndRecord) {
+    const std::string longWord(20, '1');
+    const std::string fullWord = "1.00000000000000000";
+    ASSERT_EQ(fullWord.size(), 19u);
+    const char* noRecord =
+        "electrode file 'cap.dat' holds no complete electrode record (three numbers)";
+    const struct {
+        std::string bytes;
+        bool countPassRefuses;
+        std::string message;
+    } cases[] = {
+        {"", true, noRecord},
+        {" \r\n\n\t", true, noRecord},
+        {"1", true, noRecord},
+        {"1 2\n", true, noRecord},
+        {"\0321 2 3\n", true, noRecord},
+        {"1 2 3\n" + longWord + " 5 6\n", true,
+         "electrode file 'cap.dat': record 2 has a word longer than 19 characters"},
+        {"1 2 3\n4 5 6\n7 8 " + longWord, true,
+         "electrode file 'cap.dat': record 3 has a word longer than 19 characters"},
+        {"1 2 3\n0 0 0\n", false, "electrode file 'cap.dat': record 2 has no direction (0 0 0)"},
+        {"1 2 3\n4 5 6\nabc -0 0.0x\n", false,
+         "electrode file 'cap.dat': record 3 has no direction (0 0 0)"},
+        {"1 0 0\n0\n", false, "electrode file 'cap.dat': record 2 has no direction (0 0 0)"},
+        {"1e999 0 0\n", false,
+         "electrode file 'cap.dat': record 1 is too large or too small to scale to unit length"},
+        {"1 2 3\n1e-200 0 0\n", false,
+         "electrode file 'cap.dat': record 2 is too large or too small to scale to unit length"},
+        {fullWord + " 0 0\n", false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WriteFile("cap.dat", c.bytes);
+        EXPECT_EQ(CountMessage("cap.dat"), c.countPassRefuses ? c.message : "");
+        EXPECT_EQ(LoadMessage("cap.dat"), c.message);
+    }
+}
+
+TEST_F(ElectrodeFile, FilesThatCannotBeOpenedOrReadAreRefused) {
+    std::filesystem::create_directory("folder.dat");
+    EXPECT_EQ(CountMessage("missing.dat"), "electrode file 'missing.dat' cannot be opened");
+    EXPECT_EQ(CountMessage("folder.dat"), "electrode file 'folder.dat' cannot be opened");
+    // Opens as a regular file, but reading from its start fails.
+    EXPECT_EQ(CountMessage("/proc/self/mem"), "electrode file '/proc/self/mem' cannot be read");
+    ElectrodeSet set(1);
+    EXPECT_THROW(LoadElectrodes("missing.dat", set), LeadFieldError);
+}
+
+TEST_F(ElectrodeFile, AFileChangedBetweenThePassesIsRefused) {
+    const char* message =
+        "electrode file 'cap.dat' changed between counting and reading its electrodes";
+    for (const char* changed : {"1 2 3\n", "1 2 3\n4 5 6\n7 8 9\n"}) {
+        WriteFile("cap.dat", "1 2 3\n4 5 6\n");
+        ElectrodeSet set(CountElectrodes("cap.dat"));
+        WriteFile("cap.dat", changed);
+        try {
+            LoadElectrodes("cap.dat", set);
+            ADD_FAILURE() << changed;
+        } catch (const LeadFieldError& error) {
+            EXPECT_EQ(error.what(), std::string(message));
+        }
+    }
+}
+
+TEST(SampleElectrodeFile, Holds129ElectrodesOnTheUpperHead) {
+    const std::string name =
+        (std::filesystem::path(__FILE__).parent_path() / "../../../data/ele129.dat").string();
+    const ElectrodeSet set = Load(name);
+    ASSERT_EQ(set.count, 129);
+    EXPECT_EQ(set.theta[0], 0.0);
+    for (int i = 0; i < set.count; i++) {
+        EXPECT_LT(set.theta[i], 110.0 / 180.0 * std::acos(-1.0)) << i;
+    }
+}
+
+} // namespace

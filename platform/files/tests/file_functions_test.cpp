@@ -1,0 +1,112 @@
+#include "delete_file.h"
+#include "file_exists.h"
+#include "text_mode_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileFunctions : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "platform-files-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        directory = pattern;
+    }
+    void TearDown() override { fs::remove_all(directory); }
+
+    std::string Write(const std::string& name, const std::string& bytes) const {
+        const std::string path = (directory / name).string();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    // Everything the text-mode stream yields, byte for byte.
+    static std::string ReadAll(const std::string& path) {
+        FileHandle file = OpenTextForReading(path);
+        EXPECT_TRUE(file);
+        std::string text;
+        for (int c; file && (c = std::fgetc(file.get())) != EOF;) {
+            text.push_back(static_cast<char>(c));
+        }
+        return text;
+    }
+
+    fs::path directory;
+};
+
+TEST_F(FileFunctions, FileExistsOnlyForFilesThatAreNotDirectories) {
+    const std::string file = Write("a.dat", "1 2 3\n");
+    const std::string empty = Write("empty.dat", "");
+    fs::create_directory(directory / "sub");
+
+    EXPECT_TRUE(FileExists(file));
+    EXPECT_TRUE(FileExists(empty));
+    EXPECT_FALSE(FileExists((directory / "sub").string()));
+    EXPECT_FALSE(FileExists((directory / "missing.dat").string()));
+    EXPECT_FALSE(FileExists(""));
+}
+
+TEST_F(FileFunctions, DeleteFileRemovesFilesButNotDirectories) {
+    const std::string file = Write("a.dat", "x");
+    const std::string sub = (directory / "sub").string();
+    fs::create_directory(sub);
+
+    EXPECT_NE(DeleteFileA(file.c_str()), 0);
+    EXPECT_FALSE(fs::exists(file));
+    EXPECT_EQ(DeleteFileA(file.c_str()), 0);
+    EXPECT_EQ(DeleteFileA(sub.c_str()), 0);
+    EXPECT_TRUE(fs::is_directory(sub));
+}
+
+// "\032" is byte 26.
+TEST_F(FileFunctions, TextModeEndsAtTheFirstByte26) {
+    struct Case {
+        std::string bytes;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"1 2 3\n", "1 2 3\n"},
+        {"1 2 3\r\n4 5 6\r\n", "1 2 3\r\n4 5 6\r\n"},
+        {"1 2 3\n\0324 5 6\n", "1 2 3\n"},
+        {"\0321 2 3\n", ""},
+        {"1 2\0323\0324", "1 2"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadAll(Write("t.dat", c.bytes)), c.text) << '"' << c.bytes << '"';
+    }
+}
+
+TEST_F(FileFunctions, TextModeEndsAtByte26BeyondTheFirstBuffer) {
+    const std::string head(100000, '7');
+    EXPECT_EQ(ReadAll(Write("big.dat", head + "\032tail")), head);
+    EXPECT_EQ(ReadAll(Write("whole.dat", head)), head);
+}
+
+TEST_F(FileFunctions, TextModeReadsCrLfAsWhitespaceAndSetsEndOfFile) {
+    FileHandle file = OpenTextForReading(Write("p.dat", "0.5 -1\r\n2e1\r\n\0329"));
+    ASSERT_TRUE(file);
+    double a = 0, b = 0, c = 0;
+    EXPECT_EQ(std::fscanf(file.get(), "%lf %lf %lf", &a, &b, &c), 3);
+    EXPECT_EQ(a, 0.5);
+    EXPECT_EQ(b, -1.0);
+    EXPECT_EQ(c, 20.0);
+    EXPECT_EQ(std::fscanf(file.get(), "%lf", &a), EOF);
+    EXPECT_TRUE(std::feof(file.get()));
+}
+
+TEST_F(FileFunctions, TextModeCannotOpenMissingFilesOrDirectories) {
+    EXPECT_FALSE(OpenTextForReading((directory / "missing.dat").string()));
+    EXPECT_FALSE(OpenTextForReading(directory.string()));
+    EXPECT_FALSE(OpenTextForReading(""));
+}
+
+} // namespace
