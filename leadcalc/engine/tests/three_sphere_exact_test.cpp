@@ -1,0 +1,167 @@
+#include "scratch_directory.h"
+#include "three_sphere_series.h"
+
+#include "dipole_expansion.h"
+#include "lead_field_run.h"
+#include "legendre.h"
+#include "row_matrix.h"
+#include "shell_coefficients.h"
+#include "source_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using three_sphere::Point;
+
+const auto kRatios = three_sphere::SurfaceRatios();
+
+struct Electrode {
+    const char* name;
+    Point position;
+};
+
+// In the order of kElectrodeFile.
+const Electrode kElectrodes[] = {
+    {"north pole", {0.0L, 0.0L, 1.0L}},
+    {"south pole", {0.0L, 0.0L, -1.0L}},
+    {"equator", {1.0L, 0.0L, 0.0L}},
+    {"general, not of unit length", {0.3L, -0.5L, 0.6L}},
+    {"below the equator", {-0.6L, 0.2L, -0.77L}},
+};
+constexpr const char* kElectrodeFile = "0 0 1\n0 0 -1\n1 0 0\n0.3 -0.5 0.6\n-0.6 0.2 -0.77\n";
+
+TEST(ThreeSphereExact, ShellFactorsAreTheSurfaceRatiosOfTheBoundaryValueProblem) {
+    ShellCoefficients f{};
+    MakeShellCoefficients(f);
+    for (int l = 1; l <= three_sphere::kDegrees; ++l)
+        EXPECT_NEAR(f[l], static_cast<double>(kRatios[l]), 1e-12 * kRatios[l]) << "degree " << l;
+}
+
+// The engine's own pieces, summed as the run sums them, without the run's file handling.
+double EngineSeries(const Vector3& pos, const Vector3& dir, const Point& electrode) {
+    constexpr int kExpansionDegree = 150;
+    std::vector<double> c(DipoleCoefficientCount(kExpansionDegree));
+    DipoleExpansion(pos, dir, kExpansionDegree, c.data());
+    ShellCoefficients f{};
+    MakeShellCoefficients(f);
+
+    const double length = std::sqrt(static_cast<double>(three_sphere::Dot(electrode, electrode)));
+    const double theta = std::acos(static_cast<double>(electrode.z) / length);
+    const double phi =
+        std::atan2(static_cast<double>(electrode.y), static_cast<double>(electrode.x));
+    const int N = three_sphere::kDegrees;
+    RowMatrix P = AllocMatrix(N + 1, N + 1);
+    LegendreTable(N, std::cos(theta), P);
+
+    const double rho = std::sqrt(pos.x * pos.x + pos.y * pos.y + pos.z * pos.z);
+    double potential = 0.0;
+    for (int l = 1; l <= N; ++l) {
+        double degree = c[l * l - 1] * P[l][0];
+        for (int m = 1; m <= l; ++m)
+            degree += 2.0 * P[l][m] *
+                      (c[l * l + 2 * m - 2] * std::cos(m * phi) +
+                       c[l * l + 2 * m - 1] * std::sin(m * phi));
+        potential += f[l] * std::pow(rho, l - 1) * degree;
+    }
+    FreeMatrix(P);
+    // sigma = 1.0 and the run's decimal for pi.
+    return potential / (4.0 * 1.0 * 3.14159265359);
+}
+
+Vector3 Radial(const Vector3& p) {
+    const double length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
+    return {p.x / length, p.y / length, p.z / length};
+}
+
+TEST(ThreeSphereExact, ExpansionAndSeriesSumGiveTheExactPotential) {
+    struct Case {
+        const char* what;
+        Vector3 pos;
+        Vector3 dir;
+    };
+    const Case cases[] = {
+        {"radial, general point", {0.3, -0.5, 0.6}, Radial({0.3, -0.5, 0.6})},
+        {"radial, near the brain surface", {-0.52, 0.4, 0.57}, Radial({-0.52, 0.4, 0.57})},
+        {"along +z, off the axis", {0.3, -0.5, 0.6}, {0.0, 0.0, 1.0}},
+        {"along +z, low point", {-0.41, 0.22, -0.05}, {0.0, 0.0, 1.0}},
+        {"along +z, on the negative axis", {0.0, 0.0, -0.076}, {0.0, 0.0, 1.0}},
+        {"radial, on the positive axis", {0.0, 0.0, 0.869}, {0.0, 0.0, 1.0}},
+        {"oblique direction", {0.1, 0.45, -0.3}, {0.48, 0.6, -0.64}},
+    };
+    for (const Case& c : cases) {
+        for (const Electrode& e : kElectrodes) {
+            const long double want = three_sphere::DipolePotential(
+                kRatios, {c.pos.x, c.pos.y, c.pos.z}, {c.dir.x, c.dir.y, c.dir.z}, e.position);
+            const double got = EngineSeries(c.pos, c.dir, e.position);
+            EXPECT_NEAR(got, static_cast<double>(want), 1e-10 * std::fabs(want))
+                << c.what << ", electrode " << e.name;
+        }
+    }
+}
+
+class ThreeSphereExactRun : public ScratchDirectory {};
+
+std::vector<Point> ReadPoints(const std::string& name) {
+    std::vector<Point> points;
+    std::ifstream in(name);
+    for (long double x, y, z; in >> x >> y >> z;)
+        points.push_back({x, y, z});
+    return points;
+}
+
+// The value as "%lf" prints it.
+double Printed(long double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6Lf", value);
+    return std::strtod(text, nullptr);
+}
+
+TEST_F(ThreeSphereExactRun, EveryPrintedValueIsTheExactSeriesRounded) {
+    WriteFile("electrodes.dat", kElectrodeFile);
+    std::vector<double> x(kSourceGridArrayMinimum), y(kSourceGridArrayMinimum),
+        z(kSourceGridArrayMinimum);
+    MakeSourceGrid(x.data(), y.data(), z.data());
+    const std::vector<Point> points = ReadPoints(kSourcePointFile);
+    ASSERT_EQ(points.size(), static_cast<std::size_t>(kSourceRows));
+
+    const ProgressHook noProgress = [] {};
+    CalculateLeadField("electrodes.dat", noProgress, SourcePointFileAfterRun::Delete);
+
+    std::istringstream lines(ReadFile(kLeadFieldFile));
+    int row = 0;
+    int mismatches = 0;
+    for (std::string line; std::getline(lines, line); ++row) {
+        ASSERT_LT(row, kSourceRows);
+        const Point& p = points[row];
+        const long double rho = std::sqrt(three_sphere::Dot(p, p));
+        const Point d =
+            row < kCapRows ? Point{p.x / rho, p.y / rho, p.z / rho} : Point{0.0L, 0.0L, 1.0L};
+        std::istringstream values(line);
+        int e = 0;
+        for (std::string value; std::getline(values, value, '\t'); ++e) {
+            ASSERT_LT(e, static_cast<int>(std::size(kElectrodes))) << "row " << row;
+            const long double exact =
+                three_sphere::DipolePotential(kRatios, p, d, kElectrodes[e].position);
+            // One unit in the sixth decimal, and a little for reading the decimals back.
+            const bool off =
+                std::fabs(std::strtod(value.c_str(), nullptr) - Printed(exact)) > 1.000001e-6;
+            if (off && ++mismatches <= 10)
+                ADD_FAILURE() << "row " << row << ", electrode " << e << " (" << kElectrodes[e].name
+                              << "): printed " << value << ", exact " << static_cast<double>(exact);
+        }
+        ASSERT_EQ(e, static_cast<int>(std::size(kElectrodes))) << "row " << row;
+    }
+    EXPECT_EQ(row, kSourceRows);
+    EXPECT_EQ(mismatches, 0) << "values off by more than the last printed digit";
+}
+
+} // namespace
