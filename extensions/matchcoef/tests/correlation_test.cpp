@@ -1,0 +1,75 @@
+#include "correlation.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace {
+
+std::uint64_t Bits(double value) {
+    return std::bit_cast<std::uint64_t>(value);
+}
+
+// Steps 8 to 10 one element at a time, the order that the blocked passes must reproduce.
+double PlainLoops(const std::vector<double>& A, const std::vector<double>& B) {
+    double suma = 0, sumb = 0;
+    for (std::size_t k = 0; k < A.size(); ++k) {
+        suma = suma + A[k];
+        sumb = sumb + B[k];
+    }
+    const double ma = suma / static_cast<double>(A.size());
+    const double mb = sumb / static_cast<double>(A.size());
+    double sab = 0, saa = 0, sbb = 0;
+    for (std::size_t k = 0; k < A.size(); ++k) {
+        const double a = A[k] - ma;
+        const double b = B[k] - mb;
+        sab = sab + a * b;
+        saa = saa + a * a;
+        sbb = sbb + b * b;
+    }
+    return sab / std::sqrt(saa * sbb);
+}
+
+// Values spread over many magnitudes, so that any other order of the additions changes bits.
+std::vector<double> Spread(std::size_t n, double phase) {
+    std::vector<double> values;
+    for (std::size_t k = 0; k < n; ++k)
+        values.push_back(std::sin(static_cast<double>(k) * 0.7 + phase) *
+                         std::pow(10.0, static_cast<double>(k % 7) * 2.0 - 4.0));
+    return values;
+}
+
+TEST(Correlation, BlockedPassesEqualThePlainLoopsAtEveryLengthAroundTheBlocks) {
+    for (std::size_t n = 1; n <= 70; ++n) {
+        const std::vector<double> A = Spread(n, 0.0);
+        const std::vector<double> B = Spread(n, 1.3);
+        EXPECT_EQ(Bits(CorrelationCoefficient(A, B)), Bits(PlainLoops(A, B))) << n << " elements";
+        EXPECT_EQ(Bits(CorrelationCoefficient(B, A)), Bits(CorrelationCoefficient(A, B)))
+            << n << " elements, swapped";
+    }
+}
+
+// The value of the plain loops in double arithmetic: extended precision in the sums shows here.
+TEST(Correlation, ThirtySevenElementsGiveTheDoubleResultBitForBit) {
+    std::vector<double> A, B;
+    for (int k = 0; k < 37; ++k) {
+        A.push_back(k * 0.1 - 1.3);
+        B.push_back(std::sin(k * 0.7));
+    }
+    EXPECT_EQ(Bits(CorrelationCoefficient(A, B)), 0xbfc68ea3f49a3151u);
+}
+
+TEST(Correlation, ConstantOrNanInputsGiveNan) {
+    using Values = std::vector<double>;
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_TRUE(std::isnan(CorrelationCoefficient(Values{4.0}, Values{2.0})));
+    EXPECT_TRUE(std::isnan(CorrelationCoefficient(Values(20, 1.0), Spread(20, 0.0))));
+    EXPECT_TRUE(std::isnan(CorrelationCoefficient(Values{1.0, nan, 3.0}, Values{1.0, 2.0, 3.0})));
+}
+
+} // namespace
