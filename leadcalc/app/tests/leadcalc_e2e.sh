@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# Uses leadcalc as a user would, with real input events on an X display that has a window
+# manager: load the sample electrode file through the dialog, start the calculation, try to close
+# the window while it runs, wait for the end, close the window, and check the result file.
+# Usage: leadcalc_e2e.sh PROGRAM SAMPLE_ELECTRODE_FILE SCREENSHOT_DIRECTORY
+set -euo pipefail
+program=$1
+sample=$2
+screenshots=$3
+readonly caption='^Lead Field Calculation$'
+readonly completion_timeout=600
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    if [[ -n $pid ]] && kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "leadcalc_e2e: $*" >&2
+    exit 1
+}
+
+mkdir -p "$screenshots"
+cp "$sample" "$work/ele129.dat"
+cd "$work"
+
+# One core keeps the run long enough to try closing the window while it runs.
+taskset -c 0 "$program" &
+pid=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "$caption" | head -n 1)
+[[ -n $window ]] || fail "the window did not appear"
+xdotool windowactivate --sync "$window"
+
+open_file_menu() {
+    xdotool mousemove --window "$window" 20 12 click 1
+    sleep 0.3
+}
+
+open_file_menu
+xdotool key Down Return
+dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Open$' | head -n 1)
+[[ -n $dialog ]] || fail "the open dialog did not appear"
+xdotool type --delay 20 ele129.dat
+xdotool key Return
+for _ in $(seq 100); do
+    xdotool search --onlyvisible --name '^Open$' >/dev/null || break
+    sleep 0.05
+done
+
+open_file_menu
+xdotool key Down Down Return
+for _ in $(seq 200); do
+    [[ -e corti123.dat ]] && break
+    sleep 0.01
+done
+[[ -e corti123.dat ]] || fail "the calculation did not start"
+
+xdotool windowactivate --sync "$window" key alt+F4
+sleep 0.3
+import -window "$window" "$screenshots/leadcalc-running.png"
+[[ -e corti123.dat ]] || fail "the run ended before the refused close could be checked"
+kill -0 "$pid" 2>/dev/null || fail "the program ended when closed during the run"
+
+for _ in $(seq $((completion_timeout * 10))); do
+    [[ ! -e corti123.dat ]] && break
+    sleep 0.1
+done
+[[ ! -e corti123.dat ]] || fail "no completion within $completion_timeout s"
+sleep 0.5
+import -window "$window" "$screenshots/leadcalc-completed.png"
+
+xdotool windowactivate --sync "$window" key alt+F4
+for _ in $(seq 300); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program did not end when closed after the run"
+status=0
+wait "$pid" || status=$?
+pid=
+((status == 0)) || fail "exit code $status"
+
+# 3000 lines of 129 values, each written with six decimals and followed by a tab.
+awk -F '\t' '
+    NF != 130 || $130 != "" { bad++; next }
+    { for (i = 1; i <= 129; i++) if ($i !~ /^-?[0-9]+\.[0-9][0-9][0-9][0-9][0-9][0-9]$/) { bad++; next } }
+    END { exit !(NR == 3000 && bad == 0) }
+' Lead_Field.dat || fail "Lead_Field.dat is not 3000 lines of 129 tab-terminated values"
+echo "leadcalc_e2e: passed; screenshots in $screenshots"

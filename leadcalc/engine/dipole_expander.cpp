@@ -1,0 +1,118 @@
+#include "dipole_expander.h"
+
+#include "dipole_expansion.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+
+std::size_t OrderOffset(int l) { return static_cast<std::size_t>((l - 1) * l / 2); }
+
+}  // namespace
+
+DipoleExpander::DipoleExpander(int N)
+    : N_(N),
+      legendre_(N),
+      orderZero_(static_cast<std::size_t>(N) + 1),
+      raise_(OrderOffset(N + 1)),
+      lower_(OrderOffset(N + 1))
+{
+    for (int l = 1; l <= N; ++l) {
+        orderZero_[l] = -std::sqrt(static_cast<double>(l * (l + 1)));
+        for (int m = 1; m <= l; ++m) {
+            const std::size_t i = OrderOffset(l) + static_cast<std::size_t>(m - 1);
+            const double raise = std::sqrt(static_cast<double>((l - m + 1) * (l + m)));
+            raise_[i] = m == l ? 0.5 * raise : raise;
+            lower_[i] = std::sqrt(static_cast<double>((l - m) * (l + m + 1)));
+        }
+    }
+}
+
+DipoleExpander::Workspace DipoleExpander::MakeWorkspace() const
+{
+    const std::size_t orders = static_cast<std::size_t>(N_) + 1;
+    Workspace work;
+    work.legendre.resize(orders * orders);
+    work.sine.resize(orders);
+    work.cosine.resize(orders);
+    work.azimuthCos.resize(orders);
+    work.azimuthSin.resize(orders);
+    work.polarCos.resize(orders);
+    work.polarSin.resize(orders);
+    return work;
+}
+
+void DipoleExpander::Expand(const Vector3& pos, const Vector3& dir, double* out, Workspace& work) const
+{
+    const int N = N_;
+    const double x = pos.x;
+    const double y = pos.y;
+    const double z = pos.z;
+    const double r = std::sqrt(x * x + y * y + z * z);
+    double theta = 0.0;
+    double phi = 1.570796326795;
+    if (r != 0.0) {
+        theta = std::acos(z / r);
+        const double rho2 = x * x + y * y;
+        if (rho2 != 0.0) {
+            phi = std::acos(x / std::sqrt(rho2));
+            if (y < 0.0)
+                phi = 6.28318530718 - phi;
+        }
+    }
+    const double s = std::sin(theta);
+    const double c = std::cos(theta);
+    if (1.0 - c * c == 0.0 || s == 0.0) {
+        DipoleExpansion(pos, dir, N, out);
+        return;
+    }
+
+    double* S = work.sine.data();
+    double* C = work.cosine.data();
+    for (int k = 0; k <= N; ++k) {
+        S[k] = std::sin(k * phi);
+        C[k] = std::cos(k * phi);
+    }
+    const double dr = s * C[1] * dir.x + s * S[1] * dir.y + c * dir.z;
+    const double dtheta = c * C[1] * dir.x + c * S[1] * dir.y - s * dir.z;
+    const double dphi = -S[1] * dir.x + C[1] * dir.y + 0.0 * dir.z;
+
+    const int stride = N + 1;
+    double* P = work.legendre.data();
+    legendre_.Fill(c, P, stride);
+
+    double* azimuthCos = work.azimuthCos.data();
+    double* azimuthSin = work.azimuthSin.data();
+    double* polarCos = work.polarCos.data();
+    double* polarSin = work.polarSin.data();
+    for (int m = 1; m <= N; ++m) {
+        azimuthCos[m] = -dphi * m * S[m];
+        azimuthSin[m] = dphi * m * C[m];
+        polarCos[m] = dtheta * C[m];
+        polarSin[m] = dtheta * S[m];
+    }
+
+    for (int l = 1; l <= N; ++l) {
+        const double* Pl = P + static_cast<std::ptrdiff_t>(l) * stride;
+        const double D0 = orderZero_[l] * Pl[1];
+        out[l * l - 1] = l * dr * Pl[0] - dtheta * D0;
+    }
+
+    for (int l = 1; l <= N; ++l) {
+        const double* Pl = P + static_cast<std::ptrdiff_t>(l) * stride;
+        const double* raise = raise_.data() + OrderOffset(l) - 1;
+        const double* lower = lower_.data() + OrderOffset(l) - 1;
+        const double ldr = l * dr;
+        double* outl = out + l * l;
+        for (int m = 1; m <= l; ++m) {
+            const double D = m == l ? raise[m] * Pl[m - 1]
+                                    : 0.5 * (raise[m] * Pl[m - 1] - lower[m] * Pl[m + 1]);
+            const double Tc = azimuthCos[m] * Pl[m] / s;
+            const double Ts = azimuthSin[m] * Pl[m] / s;
+            const double radial = ldr * Pl[m];
+            outl[2 * m - 2] = radial * C[m] - polarCos[m] * D + Tc;
+            outl[2 * m - 1] = radial * S[m] - polarSin[m] * D + Ts;
+        }
+    }
+}

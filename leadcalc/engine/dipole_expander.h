@@ -1,0 +1,35 @@
+#pragma once
+
+#include "legendre_recurrence.h"
+#include "vector3.h"
+
+#include <vector>
+
+// DipoleExpansion's coefficients, bit for bit, for many dipoles: the square roots that depend
+// only on degree and order are worked out once, and the Legendre table comes from a
+// LegendreRecurrence. Positions on the z axis and at the centre go to DipoleExpansion itself.
+class DipoleExpander {
+public:
+    explicit DipoleExpander(int N);
+
+    // A caller's own working memory; one per thread.
+    struct Workspace {
+        std::vector<double> legendre;
+        std::vector<double> sine, cosine;
+        std::vector<double> azimuthCos, azimuthSin;  // the azimuthal terms before P[l][m] / s
+        std::vector<double> polarCos, polarSin;      // d_theta * C[m], d_theta * S[m]
+    };
+    Workspace MakeWorkspace() const;
+
+    // Writes the N(N+2) coefficients that DipoleExpansion(pos, dir, N, out) writes.
+    void Expand(const Vector3& pos, const Vector3& dir, double* out, Workspace& work) const;
+
+private:
+    int N_;
+    LegendreRecurrence legendre_;
+    std::vector<double> orderZero_;  // -sqrt(l (l + 1))
+    // Per degree l and order 1 <= m <= l, packed: sqrt((l-m+1)(l+m)) and sqrt((l-m)(l+m+1)); for
+    // m = l the first is already halved.
+    std::vector<double> raise_;
+    std::vector<double> lower_;
+};

@@ -1,0 +1,38 @@
+#include "electrode_tables.h"
+
+#include "legendre.h"
+#include "row_matrix.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kTableDegree = 151;
+constexpr int kTableSize = kTableDegree + 1;
+
+// The same calls the series makes for an electrode, so that every value is the same double.
+void FillLane(ElectrodeBlock& block, int lane, double theta, double phi)
+{
+    const std::unique_ptr<double*, void (*)(RowMatrix)> T(AllocMatrix(kTableSize, kTableSize),
+                                                          FreeMatrix);
+    LegendreTable(kTableDegree, std::cos(theta), T.get());
+    for (int l = 1; l <= kSeriesDegrees; ++l)
+        for (int m = 0; m <= l; ++m)
+            block.legendre[SeriesTermIndex(l, m)][lane] = T.get()[l][m];
+    for (int m = 1; m <= kSeriesDegrees; ++m) {
+        block.cosine[m][lane] = std::cos(m * phi);
+        block.sine[m][lane] = std::sin(m * phi);
+    }
+}
+
+}  // namespace
+
+ElectrodeTables::ElectrodeTables(const ElectrodeSet& set, WorkerPool& pool)
+    : count_(set.count),
+      blocks_((set.count + kElectrodeLanes - 1) / kElectrodeLanes),
+      blocks_data_(new ElectrodeBlock[static_cast<std::size_t>(blocks_)]())
+{
+    ParallelFor(pool, count_, [&](int e) {
+        FillLane(blocks_data_[e / kElectrodeLanes], e % kElectrodeLanes, set.theta[e], set.phi[e]);
+    });
+}

@@ -1,0 +1,101 @@
+#include "literal_lead_field.h"
+
+#include "delete_file.h"
+#include "dipole_expansion.h"
+#include "file_exists.h"
+#include "lead_field_error.h"
+#include "legendre.h"
+#include "source_grid.h"
+#include "text_mode_file.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kExpansionDegree = 150;
+constexpr int kTableDegree = 151;
+constexpr int kTableSize = 152;
+constexpr int kSeriesDegrees = 149;
+constexpr double kSigma = 1.0;
+constexpr double kPi = 3.14159265359;
+
+struct OutputFile {
+    std::FILE* file;
+    ~OutputFile()
+    {
+        if (file != nullptr)
+            std::fclose(file);
+    }
+};
+
+}  // namespace
+
+void LiteralRowPotentials(const Vector3& p, int row, const ShellCoefficients& f, ElectrodeSet& set,
+                          RowMatrix T, double* c)
+{
+    const double norm = std::sqrt(std::pow(p.x, 2.0) + std::pow(p.y, 2.0) + std::pow(p.z, 2.0));
+    Vector3 d{0.0, 0.0, 1.0};
+    if (row < kCapRows)
+        d = {p.x / norm, p.y / norm, p.z / norm};
+    const double rho0 = std::sqrt(std::pow(p.x, 2.0) + std::pow(p.y, 2.0) + std::pow(p.z, 2.0));
+    DipoleExpansion(p, d, kExpansionDegree, c);
+
+    for (int e = 0; e < set.count; ++e) {
+        set.potential[e] = 0.0;
+        LegendreTable(kTableDegree, std::cos(set.theta[e]), T);
+        for (int l = 1; l <= kSeriesDegrees; ++l) {
+            double s = 0.0;
+            const double rp = std::pow(rho0, static_cast<double>(l - 1));
+            for (int m = 0; m <= l; ++m) {
+                double t;
+                double w;
+                if (m == 0) {
+                    t = c[l * l - 1] * T[l][0] * rp;
+                    w = 1.0 / (kSigma * 4.0 * kPi);
+                } else {
+                    t = (std::cos(m * set.phi[e]) * c[l * l + 2 * m - 2]
+                         + std::sin(m * set.phi[e]) * c[l * l + 2 * m - 1])
+                        * (T[l][m] * rp);
+                    w = 2.0 / (kSigma * 4.0 * kPi);
+                }
+                s = s + f[l] * t * w;
+            }
+            set.potential[e] = set.potential[e] + s;
+        }
+    }
+}
+
+void LiteralCalculateLeadField(const std::string& electrodeFileName, const ProgressHook& progress,
+                               SourcePointFileAfterRun after)
+{
+    const int count = CountElectrodes(electrodeFileName);
+    ElectrodeSet set(count);
+    ShellCoefficients f;
+    MakeShellCoefficients(f);
+    LoadElectrodes(electrodeFileName, set);
+
+    const std::unique_ptr<double*, void (*)(RowMatrix)> T(AllocMatrix(kTableSize, kTableSize),
+                                                          FreeMatrix);
+    std::vector<double> c(DipoleCoefficientCount(kExpansionDegree));
+    {
+        OutputFile result{std::fopen(kLeadFieldFile, "wt")};
+        const FileHandle points = OpenTextForReading(kSourcePointFile);
+        if (result.file == nullptr || !points)
+            throw LeadFieldError("the literal run cannot open its files");
+        for (int row = 0; row < kSourceRows; ++row) {
+            progress();
+            Vector3 p;
+            if (std::fscanf(points.get(), "%lf %lf %lf", &p.x, &p.y, &p.z) != 3)
+                throw LeadFieldError("the literal run cannot read source row " + std::to_string(row));
+            LiteralRowPotentials(p, row, f, set, T.get(), c.data());
+            for (int e = 0; e < count; ++e)
+                std::fprintf(result.file, "%lf\t", set.potential[e]);
+            std::fprintf(result.file, "\n");
+        }
+    }
+    if (after == SourcePointFileAfterRun::Delete && FileExists(kSourcePointFile))
+        DeleteFileA(kSourcePointFile);
+}

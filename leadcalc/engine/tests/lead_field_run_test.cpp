@@ -1,0 +1,231 @@
+#include "scratch_directory.h"
+
+#include "lead_field_error.h"
+#include "lead_field_run.h"
+#include "literal_lead_field.h"
+#include "source_grid.h"
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class LeadFieldRun : public ScratchDirectory {
+protected:
+    static void WriteGrid() {
+        std::vector<double> x(kSourceGridArrayMinimum), y(kSourceGridArrayMinimum),
+            z(kSourceGridArrayMinimum);
+        MakeSourceGrid(x.data(), y.data(), z.data());
+    }
+
+    static void Run(
+        const std::string& electrodes, SourcePointFileAfterRun after,
+        const ProgressHook& progress = [] {}) {
+        CalculateLeadField(electrodes, progress, after);
+    }
+
+    static std::vector<std::string> Lines(const std::string& text) {
+        std::vector<std::string> lines;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            lines.push_back(line);
+        return lines;
+    }
+};
+
+// Every line holds `count` values, each "%lf" followed by a tab, and nothing else.
+void ExpectLeadFieldLayout(const std::string& text, int count) {
+    ASSERT_FALSE(text.empty());
+    EXPECT_EQ(text.back(), '\n');
+    std::istringstream in(text);
+    int lines = 0;
+    for (std::string line; std::getline(in, line); ++lines) {
+        int values = 0;
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
+             start = tab + 1) {
+            const std::string value = line.substr(start, tab - start);
+            const std::size_t point = value.find('.');
+            ASSERT_NE(point, std::string::npos) << "line " << lines << ": " << value;
+            EXPECT_EQ(value.size() - point - 1, 6u) << "line " << lines << ": " << value;
+            EXPECT_NE(point, 0u) << "line " << lines;
+            ++values;
+        }
+        EXPECT_EQ(start, line.size()) << "line " << lines << " does not end with a tab";
+        ASSERT_EQ(values, count) << "line " << lines;
+    }
+    EXPECT_EQ(lines, kSourceRows);
+}
+
+int ThreadsOfThisProcess() {
+    int threads = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        (void)entry;
+        ++threads;
+    }
+    return threads;
+}
+
+TEST_F(LeadFieldRun, WritesOneLineOfTabTerminatedValuesPerSourceRow) {
+    WriteFile("one.dat", "0 0 1\n");
+    WriteFile("three.dat", "0 0 1\n1 0 0\n0.3 -0.5 0.6");
+    for (const auto& [file, count] : {std::pair{"one.dat", 1}, std::pair{"three.dat", 3}}) {
+        WriteGrid();
+        Run(file, SourcePointFileAfterRun::Delete);
+        SCOPED_TRACE(file);
+        ExpectLeadFieldLayout(ReadFile(kLeadFieldFile), count);
+    }
+}
+
+TEST_F(LeadFieldRun, CallsTheHookOncePerRowAfterTheResultFileIsOpen) {
+    WriteGrid();
+    WriteFile("e.dat", "0.2 0.4 0.9\n");
+    int calls = 0;
+    bool resultFileEmptyAtFirstCall = false;
+    const int threadsBefore = ThreadsOfThisProcess();
+    Run("e.dat", SourcePointFileAfterRun::Delete, [&] {
+        if (calls++ == 0)
+            resultFileEmptyAtFirstCall = std::filesystem::exists(kLeadFieldFile) &&
+                                         std::filesystem::file_size(kLeadFieldFile) == 0;
+    });
+    EXPECT_EQ(calls, kSourceRows);
+    EXPECT_TRUE(resultFileEmptyAtFirstCall);
+    EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore) << "the run left threads behind";
+}
+
+TEST_F(LeadFieldRun, Row2600IsTheFirstWithTheDipoleAlongZ) {
+    // One point off the axis for every row: the lines differ only by the dipole direction.
+    std::string points;
+    for (int row = 0; row < kSourceRows; ++row)
+        points += "0.3 -0.2 0.5\n";
+    WriteFile(kSourcePointFile, points);
+    WriteFile("e.dat", "0 0 1\n1 0 0\n0 1 0\n");
+    Run("e.dat", SourcePointFileAfterRun::Keep);
+    const std::vector<std::string> lines = Lines(ReadFile(kLeadFieldFile));
+    ASSERT_EQ(lines.size(), 3000u);
+    for (int row = 1; row < kSourceRows; ++row)
+        EXPECT_EQ(lines[row] == lines[row - 1], row != kCapRows) << "row " << row;
+}
+
+TEST_F(LeadFieldRun, OnlyTheWorkersRunDeletesTheSourcePointFile) {
+    WriteFile("e.dat", "1 1 1\n");
+    for (const auto after : {SourcePointFileAfterRun::Delete, SourcePointFileAfterRun::Keep}) {
+        WriteGrid();
+        const std::string grid = ReadFile(kSourcePointFile);
+        Run("e.dat", after);
+        if (after == SourcePointFileAfterRun::Delete) {
+            EXPECT_FALSE(std::filesystem::exists(kSourcePointFile));
+        } else {
+            EXPECT_EQ(ReadFile(kSourcePointFile), grid);
+        }
+    }
+}
+
+TEST_F(LeadFieldRun, ASecondRunReplacesTheFirstResult) {
+    WriteFile("three.dat", "0 0 1\n1 0 0\n0 1 0\n");
+    WriteFile("one.dat", "0 0 -1\n");
+    WriteGrid();
+    Run("three.dat", SourcePointFileAfterRun::Delete);
+    WriteGrid();
+    Run("one.dat", SourcePointFileAfterRun::Delete);
+    ExpectLeadFieldLayout(ReadFile(kLeadFieldFile), 1);
+}
+
+struct BadInput {
+    const char* name;
+    const char* electrodes;   // nullptr: no electrode file
+    const char* sourcePoints; // nullptr: the grid; "": no file
+    const char* message;
+};
+
+TEST_F(LeadFieldRun, BadInputIsRefusedWithItsMessageAndLeavesTheOldResult) {
+    std::string shortGrid;
+    for (int row = 0; row < 2999; ++row)
+        shortGrid += "0.1 0.2 0.3\n";
+    const BadInput cases[] = {
+        {"missing electrode file", nullptr, nullptr, "electrode file 'e.dat' cannot be opened"},
+        {"empty electrode file", "", nullptr,
+         "electrode file 'e.dat' holds no complete electrode record (three numbers)"},
+        {"two words", "1 2\n", nullptr,
+         "electrode file 'e.dat' holds no complete electrode record (three numbers)"},
+        {"electrode without direction", "1 0 0\n0 0 0\n", nullptr,
+         "electrode file 'e.dat': record 2 has no direction (0 0 0)"},
+        {"overlong word", "1 0 0.0000000000000000001\n", nullptr,
+         "electrode file 'e.dat': record 1 has a word longer than 19 characters"},
+        {"missing source-point file", "1 0 0\n", "",
+         "source-point file 'corti123.dat' cannot be opened"},
+        {"short source-point file", "1 0 0\n", shortGrid.c_str(),
+         "source-point file 'corti123.dat' has only 2999 readable rows of 3000"},
+    };
+    const std::string oldResult = "0.500000\t\nold result\n";
+    for (const BadInput& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        std::filesystem::remove("e.dat");
+        std::filesystem::remove(kSourcePointFile);
+        WriteFile(kLeadFieldFile, oldResult);
+        if (bad.electrodes != nullptr)
+            WriteFile("e.dat", bad.electrodes);
+        if (bad.sourcePoints == nullptr)
+            WriteGrid();
+        else if (*bad.sourcePoints != '\0')
+            WriteFile(kSourcePointFile, bad.sourcePoints);
+        int calls = 0;
+        try {
+            Run("e.dat", SourcePointFileAfterRun::Delete, [&] { ++calls; });
+            ADD_FAILURE() << "no error";
+        } catch (const LeadFieldError& error) {
+            EXPECT_STREQ(error.what(), bad.message);
+        }
+        EXPECT_EQ(calls, 0);
+        EXPECT_EQ(ReadFile(kLeadFieldFile), oldResult);
+    }
+}
+
+TEST_F(LeadFieldRun, AResultFileThatCannotBeCreatedOrWrittenIsAnError) {
+    WriteFile("e.dat", "1 0 0\n");
+    const struct {
+        const char* name;
+        void (*prepare)();
+        const char* message;
+    } cases[] = {
+        {"a directory in its place", [] { std::filesystem::create_directory(kLeadFieldFile); },
+         "cannot create 'Lead_Field.dat'"},
+        {"a full device", [] { std::filesystem::create_symlink("/dev/full", kLeadFieldFile); },
+         "cannot write 'Lead_Field.dat'"},
+    };
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        std::filesystem::remove_all(kLeadFieldFile);
+        WriteGrid();
+        bad.prepare();
+        EXPECT_THROW(
+            {
+                try {
+                    Run("e.dat", SourcePointFileAfterRun::Delete);
+                } catch (const LeadFieldError& error) {
+                    EXPECT_STREQ(error.what(), bad.message);
+                    throw;
+                }
+            },
+            LeadFieldError);
+    }
+}
+
+TEST_F(LeadFieldRun, WritesTheSameBytesAsTheLiteralRun) {
+    // A pole, an equator point with y = -0, and an electrode in general position.
+    WriteFile("e.dat", "0 0 1\n1 -0 0\n-0.3 0.5 0.6\n");
+    WriteGrid();
+    Run("e.dat", SourcePointFileAfterRun::Keep);
+    const std::string fast = ReadFile(kLeadFieldFile);
+    LiteralCalculateLeadField(
+        "e.dat", [] {}, SourcePointFileAfterRun::Keep);
+    EXPECT_EQ(ReadFile(kLeadFieldFile), fast);
+}
+
+} // namespace
