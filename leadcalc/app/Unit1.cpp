@@ -9,11 +9,11 @@ TForm1* Form1;
 namespace {
 
 const char* const kMissingElectrodeFile = "The electrode file does not exist.";
-const char* const kMissingSourcePointFile = "The source-point file \"corti123.dat\" does not exist.";
+const char* const kMissingSourcePointFile =
+    "The source-point file \"corti123.dat\" does not exist.";
 constexpr int kGridArrayLength = 3005;
 
-PublishedMethods TForm1Methods()
-{
+PublishedMethods TForm1Methods() {
     return PublishedMethods()
         .Add("Button2Click", &TForm1::Button2Click)
         .Add("Button1Click", &TForm1::Button1Click)
@@ -26,14 +26,11 @@ PublishedMethods TForm1Methods()
 } // namespace
 
 TForm1::TForm1(TComponent* Owner)
-    : TForm(Owner, TFORM1, TForm1Methods()), ElectrodeFileName("D:\\ele129.dat")
-{
-}
+    : TForm(Owner, TFORM1, TForm1Methods()), ElectrodeFileName("D:\\ele129.dat") {}
 
 // Only reachable from the hidden button "ok". Without the existence checks, the run would read
 // a missing file; it says which file is missing instead and writes no result.
-void TForm1::Button2Click(TObject*)
-{
+void TForm1::Button2Click(TObject*) {
     if (ElectrodeFileName == "") {
         return;
     }
@@ -48,8 +45,7 @@ void TForm1::Button2Click(TObject*)
     CalculateLeadField(0, ElectrodeFileName);
 }
 
-void TForm1::Button1Click(TObject*)
-{
+void TForm1::Button1Click(TObject*) {
     OpenDialog1->Execute();
     ElectrodeFileName = OpenDialog1->FileName();
     Edit2->SetText(ElectrodeFileName);
@@ -57,15 +53,13 @@ void TForm1::Button1Click(TObject*)
     ProgressBar1->SetPosition(ProgressBar1->Min());
 }
 
-void TForm1::LoadElectrodeFile1Click(TObject*)
-{
+void TForm1::LoadElectrodeFile1Click(TObject*) {
     OpenDialog1->Execute();
     ElectrodeFileName = OpenDialog1->FileName();
     Edit2->SetText(ElectrodeFileName);
 }
 
-void TForm1::CalculateLeadField1Click(TObject*)
-{
+void TForm1::CalculateLeadField1Click(TObject*) {
     if (!FileExists(ElectrodeFileName.str())) {
         ShowMessage(kMissingElectrodeFile);
         return;
@@ -82,20 +76,22 @@ void TForm1::CalculateLeadField1Click(TObject*)
     CalcThread->Resume();
 }
 
-void TForm1::Timer1Timer(TObject*) { StepProgressBar(*ProgressBar1); }
+void TForm1::Timer1Timer(TObject*) {
+    StepProgressBar(*ProgressBar1);
+}
 
-void TForm1::FormClose(TObject*, TCloseAction& Action)
-{
+void TForm1::FormClose(TObject*, TCloseAction& Action) {
     if (!CalcThread) {
         return;
     }
     Action = CalcThread->IsTerminated() ? caFree : caNone;
 }
 
-void TForm1::MakeSourceGrid(double* x, double* y, double* z) { ::MakeSourceGrid(x, y, z); }
+void TForm1::MakeSourceGrid(double* x, double* y, double* z) {
+    ::MakeSourceGrid(x, y, z);
+}
 
-void TForm1::CalculateLeadField(int, AnsiString FileName)
-{
+void TForm1::CalculateLeadField(int, AnsiString FileName) {
     ::CalculateLeadField(
         FileName.str(),
         [this] {

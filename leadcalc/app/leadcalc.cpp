@@ -2,8 +2,7 @@
 
 // The program's entry: the main window runs until it is closed. An exception that gets this
 // far is shown in the application's box, and the program still ends normally.
-int main()
-{
+int main() {
     try {
         Application->Initialize();
         Application->CreateForm(&Form1);

@@ -2,8 +2,7 @@
 
 #include "progress_bar.h"
 
-void StepProgressBar(TProgressBar& bar)
-{
+void StepProgressBar(TProgressBar& bar) {
     if (bar.Position() >= bar.Max()) {
         bar.SetPosition(bar.Min());
     }

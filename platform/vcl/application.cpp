@@ -20,24 +20,29 @@ TApplication* Application = &theApplication;
 TApplication::TApplication() : TComponent(nullptr) {}
 
 // Releases the forms, and with them any worker thread a form still holds.
-TApplication::~TApplication() { DestroyComponents(); }
+TApplication::~TApplication() {
+    DestroyComponents();
+}
 
-void TApplication::Initialize() { PrepareMainThreadHandOver(); }
+void TApplication::Initialize() {
+    PrepareMainThreadHandOver();
+}
 
-void TApplication::Run()
-{
-    if (mainForm_) {
-        mainForm_->Show();
+void TApplication::Run() {
+    if (!mainForm_) {
+        return;
     }
+    mainForm_->Show();
     while (!terminated_) {
         Fl::wait();
     }
 }
 
-void TApplication::ShowException(Exception* E) { fl_alert("%s", E->Message.c_str()); }
+void TApplication::ShowException(Exception* E) {
+    fl_alert("%s", E->Message.c_str());
+}
 
-void TApplication::HandleException(TObject*)
-{
+void TApplication::HandleException(TObject*) {
     try {
         throw;
     } catch (Exception& error) {
@@ -54,8 +59,7 @@ void TApplication::HandleException(TObject*)
     }
 }
 
-void DispatchEvent(const std::function<void()>& handler)
-{
+void DispatchEvent(const std::function<void()>& handler) {
     try {
         handler();
     } catch (...) {

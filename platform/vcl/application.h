@@ -15,9 +15,7 @@ public:
     // Prepares the hand-over from worker threads to this, the main thread.
     void Initialize();
     // Makes a form owned by the application; the first one made becomes the main form.
-    template <class Form>
-    void CreateForm(Form** reference)
-    {
+    template <class Form> void CreateForm(Form** reference) {
         *reference = new Form(this);
         if (!mainForm_) {
             mainForm_ = *reference;

@@ -7,31 +7,29 @@
 
 namespace {
 
-void Pressed(Fl_Widget*, void* button) { static_cast<TButton*>(button)->Click(); }
+void Pressed(Fl_Widget*, void* button) {
+    static_cast<TButton*>(button)->Click();
+}
 
 } // namespace
 
-TButton::TButton(TComponent* Owner) : TControl(Owner, MakeWidget<Fl_Button>())
-{
+TButton::TButton(TComponent* Owner) : TControl(Owner, MakeWidget<Fl_Button>()) {
     Widget()->callback(Pressed, this);
 }
 
-void TButton::SetCaption(const AnsiString& caption)
-{
+void TButton::SetCaption(const AnsiString& caption) {
     caption_ = caption;
     Widget()->copy_label(caption_.c_str());
 }
 
-void TButton::Click()
-{
+void TButton::Click() {
     if (OnClick) {
         DispatchEvent([this] { OnClick(this); });
     }
 }
 
 void TButton::ReadProperty(const std::string& name, const PropertyValue& value,
-                           FormStreamContext& context)
-{
+                           FormStreamContext& context) {
     if (name == "Caption") {
         SetCaption(AnsiString(value.AsString()));
     } else if (name == "OnClick") {

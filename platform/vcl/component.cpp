@@ -4,15 +4,13 @@
 
 #include <algorithm>
 
-TComponent::TComponent(TComponent* Owner) : owner_(Owner)
-{
+TComponent::TComponent(TComponent* Owner) : owner_(Owner) {
     if (owner_) {
         owner_->components_.push_back(this);
     }
 }
 
-TComponent::~TComponent()
-{
+TComponent::~TComponent() {
     DestroyComponents();
     if (owner_) {
         auto& siblings = owner_->components_;
@@ -20,15 +18,13 @@ TComponent::~TComponent()
     }
 }
 
-void TComponent::DestroyComponents()
-{
+void TComponent::DestroyComponents() {
     while (!components_.empty()) {
         delete components_.back();
     }
 }
 
-TComponent* TComponent::FindComponent(const AnsiString& name) const
-{
+TComponent* TComponent::FindComponent(const AnsiString& name) const {
     for (TComponent* component : components_) {
         if (component->Name() == name) {
             return component;
@@ -37,12 +33,10 @@ TComponent* TComponent::FindComponent(const AnsiString& name) const
     return nullptr;
 }
 
-void TComponent::ReadProperty(const std::string& name, const PropertyValue&, FormStreamContext&)
-{
+void TComponent::ReadProperty(const std::string& name, const PropertyValue&, FormStreamContext&) {
     throw Exception(AnsiString(Name().str() + " has no property " + name));
 }
 
-void TComponent::InsertChild(TComponent* child)
-{
+void TComponent::InsertChild(TComponent* child) {
     throw Exception(AnsiString(Name().str() + " cannot hold " + child->Name().str()));
 }

@@ -14,23 +14,24 @@
 
 namespace {
 
-template <class Component>
-TComponent* Make(TComponent* owner)
-{
+template <class Component> TComponent* Make(TComponent* owner) {
     return new Component(owner);
 }
 
 const std::map<std::string, TComponent* (*)(TComponent*)> kClasses = {
-    {"TButton", Make<TButton>},       {"TEdit", Make<TEdit>},
-    {"TLabel", Make<TLabel>},         {"TMainMenu", Make<TMainMenu>},
-    {"TMenuItem", Make<TMenuItem>},   {"TOpenDialog", Make<TOpenDialog>},
-    {"TProgressBar", Make<TProgressBar>}, {"TTimer", Make<TTimer>},
+    {"TButton", Make<TButton>},
+    {"TEdit", Make<TEdit>},
+    {"TLabel", Make<TLabel>},
+    {"TMainMenu", Make<TMainMenu>},
+    {"TMenuItem", Make<TMenuItem>},
+    {"TOpenDialog", Make<TOpenDialog>},
+    {"TProgressBar", Make<TProgressBar>},
+    {"TTimer", Make<TTimer>},
 };
 
 } // namespace
 
-TComponent* CreateComponent(const std::string& className, TComponent* owner)
-{
+TComponent* CreateComponent(const std::string& className, TComponent* owner) {
     const auto make = kClasses.find(className);
     if (make == kClasses.end()) {
         throw Exception(AnsiString("unknown component class " + className));

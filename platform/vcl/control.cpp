@@ -7,19 +7,15 @@
 #include <FL/Fl_Window.H>
 
 TControl::TControl(TComponent* Owner, std::unique_ptr<Fl_Widget> widget)
-    : TComponent(Owner), widget_(std::move(widget))
-{
-}
+    : TComponent(Owner), widget_(std::move(widget)) {}
 
-TControl::~TControl()
-{
+TControl::~TControl() {
     if (parent_) {
         DamageCoveredArea();
     }
 }
 
-void TControl::SetBounds(int left, int top, int width, int height)
-{
+void TControl::SetBounds(int left, int top, int width, int height) {
     DamageCoveredArea();
     left_ = left;
     top_ = top;
@@ -28,8 +24,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     PlaceWidget();
 }
 
-void TControl::SetVisible(bool visible)
-{
+void TControl::SetVisible(bool visible) {
     visible_ = visible;
     if (visible) {
         widget_->show();
@@ -38,14 +33,12 @@ void TControl::SetVisible(bool visible)
     }
 }
 
-void TControl::Refresh()
-{
+void TControl::Refresh() {
     widget_->redraw();
     Fl::flush();
 }
 
-void TControl::SetParent(TForm* parent)
-{
+void TControl::SetParent(TForm* parent) {
     parent_ = parent;
     parent->AddWidget(*widget_);
     ApplyFont(parent->FontSize());
@@ -53,8 +46,7 @@ void TControl::SetParent(TForm* parent)
 }
 
 void TControl::ReadProperty(const std::string& name, const PropertyValue& value,
-                            FormStreamContext& context)
-{
+                            FormStreamContext& context) {
     if (name == "Left") {
         SetBounds(value.AsInteger(), top_, width_, height_);
     } else if (name == "Top") {
@@ -73,17 +65,17 @@ void TControl::ReadProperty(const std::string& name, const PropertyValue& value,
     }
 }
 
-void TControl::DamageCoveredArea()
-{
+void TControl::DamageCoveredArea() {
     if (Fl_Window* window = widget_->window()) {
         window->damage(FL_DAMAGE_ALL, widget_->x(), widget_->y(), widget_->w(), widget_->h());
     }
 }
 
-void TControl::ApplyFont(int size) { widget_->labelsize(size); }
+void TControl::ApplyFont(int size) {
+    widget_->labelsize(size);
+}
 
-void TControl::PlaceWidget()
-{
+void TControl::PlaceWidget() {
     const int clientTop = parent_ ? parent_->ClientTop() : 0;
     widget_->resize(left_, top_ + clientTop, width_, height_);
 }

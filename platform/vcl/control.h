@@ -52,9 +52,7 @@ private:
 };
 
 // Makes a widget that no open FLTK group adopts; its control places it.
-template <class Widget, class... Args>
-std::unique_ptr<Widget> MakeWidget(Args&&... args)
-{
+template <class Widget, class... Args> std::unique_ptr<Widget> MakeWidget(Args&&... args) {
     Fl_Group* const current = Fl_Group::current();
     Fl_Group::current(nullptr);
     auto widget = std::make_unique<Widget>(0, 0, 0, 0, std::forward<Args>(args)...);

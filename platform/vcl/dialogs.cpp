@@ -2,4 +2,6 @@
 
 #include <FL/fl_ask.H>
 
-void ShowMessage(const AnsiString& message) { fl_message("%s", message.c_str()); }
+void ShowMessage(const AnsiString& message) {
+    fl_message("%s", message.c_str());
+}

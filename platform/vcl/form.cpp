@@ -2,8 +2,8 @@
 
 #include "application.h"
 #include "component_classes.h"
-#include "form_stream_context.h"
 #include "control.h"
+#include "form_stream_context.h"
 #include "menu.h"
 #include "open_dialog.h"
 #include "timer.h"
@@ -21,14 +21,14 @@ namespace {
 
 constexpr int kMenuBarHeight = 25;
 
-// Properties that describe the original platform's look and have no effect here.
+// Properties of the look, which FLTK draws its own way: read, and otherwise left alone.
 const std::set<std::string> kIgnoredFormProperties = {
-    "BorderIcons", "Color", "Font.Charset", "Font.Color", "Font.Name", "Font.Style",
+    "Color",          "Font.Charset",  "Font.Color", "Font.Name",
     "OldCreateOrder", "PixelsPerInch", "TextHeight",
 };
+const std::set<std::string> kIgnoredFormSets = {"BorderIcons", "Font.Style"};
 
-Exception AtLine(int line, const Exception& error)
-{
+Exception AtLine(int line, const Exception& error) {
     return Exception(AnsiString("line " + std::to_string(line) + ": " + error.Message.str()));
 }
 
@@ -36,25 +36,19 @@ class StreamContext : public FormStreamContext {
 public:
     StreamContext(TForm& form, const PublishedMethods& methods) : form_(form), methods_(methods) {}
 
-    TForm& Form() override { return form_; }
-
-    TNotifyEvent NotifyEvent(const PropertyValue& methodName) override
-    {
+    TNotifyEvent NotifyEvent(const PropertyValue& methodName) override {
         return methods_.BindNotify(form_, methodName.AsIdentifier());
     }
 
-    TCloseEvent CloseEvent(const PropertyValue& methodName) override
-    {
+    TCloseEvent CloseEvent(const PropertyValue& methodName) override {
         return methods_.BindClose(form_, methodName.AsIdentifier());
     }
 
-    void Fixup(std::function<void()> resolve) override
-    {
+    void Fixup(std::function<void()> resolve) override {
         fixups_.push_back({std::move(resolve), line_});
     }
 
-    TComponent& Reference(const PropertyValue& componentName) override
-    {
+    TComponent& Reference(const PropertyValue& componentName) override {
         const std::string& name = componentName.AsIdentifier();
         TComponent* component = form_.FindComponent(AnsiString(name));
         if (!component) {
@@ -63,8 +57,7 @@ public:
         return *component;
     }
 
-    void Read(TComponent& component, const FormProperty& property)
-    {
+    void Read(TComponent& component, const FormProperty& property) {
         line_ = property.value.line;
         try {
             component.ReadProperty(property.name, property.value, *this);
@@ -73,10 +66,10 @@ public:
         }
     }
 
-    void Make(const FormObject& object, TComponent& enclosing)
-    {
+    void Make(const FormObject& object, TComponent& enclosing) {
         if (form_.FindComponent(AnsiString(object.name))) {
-            throw AtLine(object.line, Exception(AnsiString("a second component named " + object.name)));
+            throw AtLine(object.line,
+                         Exception(AnsiString("a second component named " + object.name)));
         }
         TComponent* component = nullptr;
         try {
@@ -94,8 +87,7 @@ public:
         }
     }
 
-    void RunFixups()
-    {
+    void RunFixups() {
         for (const auto& fixup : fixups_) {
             try {
                 fixup.resolve();
@@ -122,22 +114,19 @@ private:
 // Widgets belong to their controls, so the window lets go of them instead of deleting them.
 class TForm::FormWindow : public Fl_Double_Window {
 public:
-    explicit FormWindow(TForm& form) : Fl_Double_Window(form.clientWidth_, form.clientHeight_)
-    {
+    explicit FormWindow(TForm& form) : Fl_Double_Window(form.clientWidth_, form.clientHeight_) {
         end();
         callback(CloseRequested, &form);
     }
 
-    ~FormWindow() override
-    {
+    ~FormWindow() override {
         while (children() > 0) {
             remove(child(0));
         }
     }
 
 private:
-    static void CloseRequested(Fl_Widget*, void* data)
-    {
+    static void CloseRequested(Fl_Widget*, void* data) {
         // FLTK also closes a window on Escape; a form closes only from its close box.
         if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) {
             return;
@@ -147,8 +136,7 @@ private:
     }
 };
 
-TNotifyEvent PublishedMethods::BindNotify(TForm& form, const std::string& name) const
-{
+TNotifyEvent PublishedMethods::BindNotify(TForm& form, const std::string& name) const {
     const auto method = notify_.find(name);
     if (method == notify_.end()) {
         throw Exception(AnsiString("the form publishes no event handler " + name));
@@ -156,8 +144,7 @@ TNotifyEvent PublishedMethods::BindNotify(TForm& form, const std::string& name) 
     return [&form, call = method->second](TObject* sender) { call(form, sender); };
 }
 
-TCloseEvent PublishedMethods::BindClose(TForm& form, const std::string& name) const
-{
+TCloseEvent PublishedMethods::BindClose(TForm& form, const std::string& name) const {
     const auto method = close_.find(name);
     if (method == close_.end()) {
         throw Exception(AnsiString("the form publishes no close handler " + name));
@@ -168,29 +155,28 @@ TCloseEvent PublishedMethods::BindClose(TForm& form, const std::string& name) co
 }
 
 TForm::TForm(TComponent* Owner, const FormResource& resource, const PublishedMethods& methods)
-    : TComponent(Owner)
-{
+    : TComponent(Owner) {
     fl_open_display();
     window_ = std::make_unique<FormWindow>(*this);
     try {
         Stream(resource, methods);
     } catch (const Exception& error) {
         DestroyComponents();
-        throw Exception(AnsiString(std::string("form resource ") + resource.name + ", " +
-                                   error.Message.str()));
+        throw Exception(
+            AnsiString(std::string("form resource ") + resource.name + ", " + error.Message.str()));
     }
 }
 
-TForm::~TForm() { DestroyComponents(); }
+TForm::~TForm() {
+    DestroyComponents();
+}
 
-void TForm::Show()
-{
+void TForm::Show() {
     FitWindow();
     window_->show();
 }
 
-void TForm::Close()
-{
+void TForm::Close() {
     TCloseAction action = caHide;
     if (OnClose) {
         OnClose(this, action);
@@ -204,23 +190,22 @@ void TForm::Close()
     }
 }
 
-bool TForm::Visible() const { return window_->shown() && window_->visible(); }
+bool TForm::Visible() const {
+    return window_->shown() && window_->visible();
+}
 
-void TForm::SetCaption(const AnsiString& caption)
-{
+void TForm::SetCaption(const AnsiString& caption) {
     caption_ = caption;
     window_->copy_label(caption_.c_str());
 }
 
-void TForm::SetClientSize(int width, int height)
-{
+void TForm::SetClientSize(int width, int height) {
     clientWidth_ = width;
     clientHeight_ = height;
     FitWindow();
 }
 
-void TForm::SetMenu(TMainMenu* menu)
-{
+void TForm::SetMenu(TMainMenu* menu) {
     menu_ = menu;
     if (!menuBar_) {
         Fl_Group* const current = Fl_Group::current();
@@ -232,7 +217,8 @@ void TForm::SetMenu(TMainMenu* menu)
         // The controls keep their client coordinates, now below the bar.
         for (int i = 0; i < ComponentCount(); ++i) {
             if (auto* control = dynamic_cast<TControl*>(Components(i))) {
-                control->SetBounds(control->Left(), control->Top(), control->Width(), control->Height());
+                control->SetBounds(control->Left(), control->Top(), control->Width(),
+                                   control->Height());
             }
         }
     }
@@ -240,15 +226,20 @@ void TForm::SetMenu(TMainMenu* menu)
     FitWindow();
 }
 
-int TForm::ClientTop() const { return menuBar_ ? kMenuBarHeight : 0; }
+int TForm::ClientTop() const {
+    return menuBar_ ? kMenuBarHeight : 0;
+}
 
-void TForm::AddWidget(Fl_Widget& widget) { window_->add(widget); }
+void TForm::AddWidget(Fl_Widget& widget) {
+    window_->add(widget);
+}
 
-Fl_Window* TForm::Window() const { return window_.get(); }
+Fl_Window* TForm::Window() const {
+    return window_.get();
+}
 
 void TForm::ReadProperty(const std::string& name, const PropertyValue& value,
-                         FormStreamContext& context)
-{
+                         FormStreamContext& context) {
     if (name == "Left") {
         left_ = value.AsInteger();
     } else if (name == "Top") {
@@ -278,6 +269,8 @@ void TForm::ReadProperty(const std::string& name, const PropertyValue& value,
         });
     } else if (name == "OnClose") {
         OnClose = context.CloseEvent(value);
+    } else if (kIgnoredFormSets.count(name) > 0) {
+        value.AsSet();
     } else if (kIgnoredFormProperties.count(name) > 0) {
         return;
     } else {
@@ -285,8 +278,7 @@ void TForm::ReadProperty(const std::string& name, const PropertyValue& value,
     }
 }
 
-void TForm::InsertChild(TComponent* child)
-{
+void TForm::InsertChild(TComponent* child) {
     if (auto* control = dynamic_cast<TControl*>(child)) {
         control->SetParent(this);
     } else if (!dynamic_cast<TMainMenu*>(child) && !dynamic_cast<TOpenDialog*>(child) &&
@@ -295,8 +287,7 @@ void TForm::InsertChild(TComponent* child)
     }
 }
 
-void TForm::Stream(const FormResource& resource, const PublishedMethods& methods)
-{
+void TForm::Stream(const FormResource& resource, const PublishedMethods& methods) {
     const FormObject root = ParseFormResource(resource.text);
     SetName(AnsiString(root.name));
     StreamContext context(*this, methods);
@@ -312,8 +303,7 @@ void TForm::Stream(const FormResource& resource, const PublishedMethods& methods
     }
 }
 
-void TForm::FitWindow()
-{
+void TForm::FitWindow() {
     const int height = clientHeight_ + ClientTop();
     window_->resize(left_, top_, clientWidth_, height);
     if (menuBar_) {

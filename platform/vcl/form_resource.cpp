@@ -7,13 +7,11 @@
 
 namespace {
 
-[[noreturn]] void Fail(int line, const std::string& what)
-{
+[[noreturn]] void Fail(int line, const std::string& what) {
     throw Exception(AnsiString("line " + std::to_string(line) + ": " + what));
 }
 
-std::string_view Trim(std::string_view text)
-{
+std::string_view Trim(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) {
         text.remove_prefix(1);
     }
@@ -23,8 +21,7 @@ std::string_view Trim(std::string_view text)
     return text;
 }
 
-bool IsIdentifier(std::string_view text)
-{
+bool IsIdentifier(std::string_view text) {
     if (text.empty() || std::isdigit(static_cast<unsigned char>(text.front()))) {
         return false;
     }
@@ -37,8 +34,7 @@ bool IsIdentifier(std::string_view text)
 }
 
 // 'It''s' is the string It's; the quote is doubled inside.
-std::string ParseString(std::string_view text, int line)
-{
+std::string ParseString(std::string_view text, int line) {
     std::string result;
     std::size_t i = 1;
     for (;;) {
@@ -61,8 +57,7 @@ std::string ParseString(std::string_view text, int line)
     return result;
 }
 
-PropertyValue ParseValue(std::string_view text, int line)
-{
+PropertyValue ParseValue(std::string_view text, int line) {
     PropertyValue value;
     value.line = line;
     if (text.empty()) {
@@ -95,7 +90,8 @@ PropertyValue ParseValue(std::string_view text, int line)
         value.text = std::string(text);
         return value;
     }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value.integer);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value.integer);
     if (error != std::errc() || end != text.data() + text.size()) {
         Fail(line, "bad value '" + std::string(text) + "'");
     }
@@ -106,8 +102,7 @@ class Parser {
 public:
     explicit Parser(std::string_view text) : rest_(text) {}
 
-    FormObject ParseDocument()
-    {
+    FormObject ParseDocument() {
         std::string_view line;
         if (!NextLine(line)) {
             Fail(line_, "no object");
@@ -121,8 +116,7 @@ public:
 
 private:
     // Skips blank lines; false at the end of the text.
-    bool NextLine(std::string_view& line)
-    {
+    bool NextLine(std::string_view& line) {
         while (!rest_.empty()) {
             const std::size_t end = rest_.find('\n');
             line = Trim(rest_.substr(0, end));
@@ -135,8 +129,7 @@ private:
         return false;
     }
 
-    FormObject ParseObject(std::string_view header)
-    {
+    FormObject ParseObject(std::string_view header) {
         constexpr std::string_view keyword = "object ";
         if (header.substr(0, keyword.size()) != keyword) {
             Fail(line_, "expected 'object Name: Class'");
@@ -146,8 +139,9 @@ private:
         FormObject object;
         object.line = line_;
         object.name = std::string(Trim(declaration.substr(0, colon)));
-        object.className =
-            colon == std::string_view::npos ? std::string() : std::string(Trim(declaration.substr(colon + 1)));
+        object.className = colon == std::string_view::npos
+                               ? std::string()
+                               : std::string(Trim(declaration.substr(colon + 1)));
         if (!IsIdentifier(object.name) || !IsIdentifier(object.className)) {
             Fail(line_, "expected 'object Name: Class'");
         }
@@ -179,51 +173,47 @@ private:
     int line_ = 0;
 };
 
-[[noreturn]] void WrongKind(const char* wanted)
-{
+[[noreturn]] void WrongKind(const char* wanted) {
     throw Exception(AnsiString(std::string("expected ") + wanted));
 }
 
 } // namespace
 
-int PropertyValue::AsInteger() const
-{
+int PropertyValue::AsInteger() const {
     if (kind != Kind::Integer) {
         WrongKind("a number");
     }
     return static_cast<int>(integer);
 }
 
-const std::string& PropertyValue::AsString() const
-{
+const std::string& PropertyValue::AsString() const {
     if (kind != Kind::String) {
         WrongKind("a quoted string");
     }
     return text;
 }
 
-const std::string& PropertyValue::AsIdentifier() const
-{
+const std::string& PropertyValue::AsIdentifier() const {
     if (kind != Kind::Identifier) {
         WrongKind("a name");
     }
     return text;
 }
 
-bool PropertyValue::AsBoolean() const
-{
+bool PropertyValue::AsBoolean() const {
     if (kind == Kind::Identifier && (text == "True" || text == "False")) {
         return text == "True";
     }
     WrongKind("True or False");
 }
 
-const std::vector<std::string>& PropertyValue::AsSet() const
-{
+const std::vector<std::string>& PropertyValue::AsSet() const {
     if (kind != Kind::Set) {
         WrongKind("a set [a, b]");
     }
     return items;
 }
 
-FormObject ParseFormResource(std::string_view text) { return Parser(text).ParseDocument(); }
+FormObject ParseFormResource(std::string_view text) {
+    return Parser(text).ParseDocument();
+}

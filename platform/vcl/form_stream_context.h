@@ -5,7 +5,6 @@
 #include <functional>
 
 class TComponent;
-class TForm;
 struct PropertyValue;
 
 // What a component needs from the form while it is streamed: its handlers, bound by method
@@ -14,7 +13,6 @@ class FormStreamContext {
 public:
     virtual ~FormStreamContext() = default;
 
-    virtual TForm& Form() = 0;
     // Each throws Exception when the form publishes no method of that name and kind.
     virtual TNotifyEvent NotifyEvent(const PropertyValue& methodName) = 0;
     virtual TCloseEvent CloseEvent(const PropertyValue& methodName) = 0;

@@ -5,14 +5,12 @@
 #include <FL/Fl_Box.H>
 #include <FL/fl_draw.H>
 
-TLabel::TLabel(TComponent* Owner) : TControl(Owner, MakeWidget<Fl_Box>())
-{
+TLabel::TLabel(TComponent* Owner) : TControl(Owner, MakeWidget<Fl_Box>()) {
     Widget()->box(FL_FLAT_BOX);
     Widget()->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
 }
 
-void TLabel::SetCaption(const AnsiString& caption)
-{
+void TLabel::SetCaption(const AnsiString& caption) {
     caption_ = caption;
     Widget()->copy_label(caption_.c_str());
     FitToCaption();
@@ -20,8 +18,7 @@ void TLabel::SetCaption(const AnsiString& caption)
 }
 
 void TLabel::ReadProperty(const std::string& name, const PropertyValue& value,
-                          FormStreamContext& context)
-{
+                          FormStreamContext& context) {
     if (name == "Caption") {
         SetCaption(AnsiString(value.AsString()));
     } else {
@@ -29,18 +26,18 @@ void TLabel::ReadProperty(const std::string& name, const PropertyValue& value,
     }
 }
 
-void TLabel::ApplyFont(int size)
-{
+void TLabel::ApplyFont(int size) {
     TControl::ApplyFont(size);
     FitToCaption();
 }
 
-void TLabel::FitToCaption()
-{
+void TLabel::FitToCaption() {
     if (caption_.IsEmpty()) {
         return;
     }
+    // FLTK insets a left-aligned label by 3 pixels on each side.
+    constexpr int kLabelInsets = 6;
     fl_font(Widget()->labelfont(), Widget()->labelsize());
-    const int width = static_cast<int>(fl_width(caption_.c_str())) + 1;
+    const int width = static_cast<int>(fl_width(caption_.c_str()) + 0.5) + kLabelInsets + 1;
     SetBounds(Left(), Top(), width, Height());
 }

@@ -2,17 +2,17 @@
 
 #include "form_resource.h"
 #include "form_stream_context.h"
-#include "vcl_exception.h"
 
 #include <FL/Fl_Menu_Bar.H>
 
 namespace {
 
-void Picked(Fl_Widget*, void* item) { static_cast<TMenuItem*>(item)->Click(); }
+void Picked(Fl_Widget*, void* item) {
+    static_cast<TMenuItem*>(item)->Click();
+}
 
 // FLTK reads '/' in a label as a submenu separator.
-std::string MenuPathPart(const AnsiString& caption)
-{
+std::string MenuPathPart(const AnsiString& caption) {
     std::string part;
     for (char c : caption.str()) {
         if (c == '/' || c == '\\') {
@@ -23,8 +23,7 @@ std::string MenuPathPart(const AnsiString& caption)
     return part;
 }
 
-void AddToBar(Fl_Menu_Bar& bar, TMenuItem& item, const std::string& parentPath)
-{
+void AddToBar(Fl_Menu_Bar& bar, TMenuItem& item, const std::string& parentPath) {
     const std::string path = parentPath + MenuPathPart(item.Caption());
     if (item.Count() > 0) {
         bar.add(path.c_str(), 0, nullptr, &item, FL_SUBMENU);
@@ -40,28 +39,24 @@ void AddToBar(Fl_Menu_Bar& bar, TMenuItem& item, const std::string& parentPath)
 
 TMenuItem::TMenuItem(TComponent* Owner) : TComponent(Owner) {}
 
-void TMenuItem::SetCaption(const AnsiString& caption)
-{
+void TMenuItem::SetCaption(const AnsiString& caption) {
     caption_ = caption;
     Show();
 }
 
-void TMenuItem::SetEnabled(bool enabled)
-{
+void TMenuItem::SetEnabled(bool enabled) {
     enabled_ = enabled;
     Show();
 }
 
-void TMenuItem::Click()
-{
+void TMenuItem::Click() {
     if (OnClick) {
         DispatchEvent([this] { OnClick(this); });
     }
 }
 
 void TMenuItem::ReadProperty(const std::string& name, const PropertyValue& value,
-                             FormStreamContext& context)
-{
+                             FormStreamContext& context) {
     if (name == "Caption") {
         SetCaption(AnsiString(value.AsString()));
     } else if (name == "Enabled") {
@@ -73,8 +68,7 @@ void TMenuItem::ReadProperty(const std::string& name, const PropertyValue& value
     }
 }
 
-void TMenuItem::InsertChild(TComponent* child)
-{
+void TMenuItem::InsertChild(TComponent* child) {
     auto* item = dynamic_cast<TMenuItem*>(child);
     if (!item) {
         TComponent::InsertChild(child);
@@ -85,8 +79,7 @@ void TMenuItem::InsertChild(TComponent* child)
     }
 }
 
-void TMenuItem::Show()
-{
+void TMenuItem::Show() {
     Fl_Menu_Bar* const bar = menu_ ? menu_->Bar() : nullptr;
     if (!bar) {
         return;
@@ -105,8 +98,7 @@ void TMenuItem::Show()
 
 TMainMenu::TMainMenu(TComponent* Owner) : TComponent(Owner) {}
 
-void TMainMenu::ShowIn(Fl_Menu_Bar* bar)
-{
+void TMainMenu::ShowIn(Fl_Menu_Bar* bar) {
     bar_ = bar;
     bar_->clear();
     for (TMenuItem* item : items_) {
@@ -119,8 +111,7 @@ void TMainMenu::ShowIn(Fl_Menu_Bar* bar)
     }
 }
 
-void TMainMenu::InsertChild(TComponent* child)
-{
+void TMainMenu::InsertChild(TComponent* child) {
     auto* item = dynamic_cast<TMenuItem*>(child);
     if (!item) {
         TComponent::InsertChild(child);
@@ -129,8 +120,7 @@ void TMainMenu::InsertChild(TComponent* child)
     Adopt(item);
 }
 
-void TMainMenu::Adopt(TMenuItem* item)
-{
+void TMainMenu::Adopt(TMenuItem* item) {
     item->menu_ = this;
     for (TMenuItem* sub : item->items_) {
         Adopt(sub);

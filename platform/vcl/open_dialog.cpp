@@ -7,8 +7,7 @@
 
 TOpenDialog::TOpenDialog(TComponent* Owner) : TComponent(Owner) {}
 
-bool TOpenDialog::Execute()
-{
+bool TOpenDialog::Execute() {
     // Without a file name to start from, the dialog opens in the working directory.
     Fl_File_Chooser chooser(".", "*", Fl_File_Chooser::SINGLE,
                             title_.IsEmpty() ? "Open" : title_.c_str());
@@ -29,8 +28,7 @@ bool TOpenDialog::Execute()
 }
 
 void TOpenDialog::ReadProperty(const std::string& name, const PropertyValue& value,
-                               FormStreamContext& context)
-{
+                               FormStreamContext& context) {
     if (name == "FileName") {
         fileName_ = AnsiString(value.AsString());
     } else if (name == "Title") {

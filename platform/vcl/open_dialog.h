@@ -9,9 +9,6 @@ public:
 
     bool Execute();
     const AnsiString& FileName() const { return fileName_; }
-    void SetFileName(const AnsiString& fileName) { fileName_ = fileName; }
-    const AnsiString& Title() const { return title_; }
-    void SetTitle(const AnsiString& title) { title_ = title; }
 
     void ReadProperty(const std::string& name, const PropertyValue& value,
                       FormStreamContext& context) override;

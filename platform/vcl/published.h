@@ -15,8 +15,7 @@ class TForm;
 class PublishedMethods {
 public:
     template <class Form>
-    PublishedMethods& Add(const std::string& name, void (Form::*method)(TObject*))
-    {
+    PublishedMethods& Add(const std::string& name, void (Form::*method)(TObject*)) {
         notify_[name] = [method](TForm& form, TObject* sender) {
             (static_cast<Form&>(form).*method)(sender);
         };
@@ -24,8 +23,7 @@ public:
     }
 
     template <class Form>
-    PublishedMethods& Add(const std::string& name, void (Form::*method)(TObject*, TCloseAction&))
-    {
+    PublishedMethods& Add(const std::string& name, void (Form::*method)(TObject*, TCloseAction&)) {
         close_[name] = [method](TForm& form, TObject* sender, TCloseAction& action) {
             (static_cast<Form&>(form).*method)(sender, action);
         };
@@ -43,8 +41,7 @@ private:
 
 // A published field of a form class: the component of that name that streaming made. Declared
 // as a member, it is found once the form's base has streamed the resource.
-template <class Component>
-class Published {
+template <class Component> class Published {
 public:
     Published(const TComponent* form, const char* name) : component_(Find(form, name)) {}
 
@@ -59,8 +56,7 @@ private:
 };
 
 template <class Component>
-Component* Published<Component>::Find(const TComponent* form, const char* name)
-{
+Component* Published<Component>::Find(const TComponent* form, const char* name) {
     if (auto* component = dynamic_cast<Component*>(form->FindComponent(name))) {
         return component;
     }

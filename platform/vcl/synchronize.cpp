@@ -29,14 +29,12 @@ struct HandOver {
 };
 
 // Never destroyed: forms released at exit still hand over through it.
-HandOver& State()
-{
+HandOver& State() {
     static HandOver* const state = new HandOver;
     return *state;
 }
 
-void RunPendingCalls(void*)
-{
+void RunPendingCalls(void*) {
     {
         HandOver& state = State();
         std::lock_guard<std::mutex> lock(state.mutex);
@@ -47,8 +45,7 @@ void RunPendingCalls(void*)
 
 } // namespace
 
-void PrepareMainThreadHandOver()
-{
+void PrepareMainThreadHandOver() {
     HandOver& state = State();
     std::call_once(state.prepared, [&state] {
         state.mainThread = std::this_thread::get_id();
@@ -56,10 +53,11 @@ void PrepareMainThreadHandOver()
     });
 }
 
-bool IsMainThread() { return std::this_thread::get_id() == State().mainThread; }
+bool IsMainThread() {
+    return std::this_thread::get_id() == State().mainThread;
+}
 
-void RunOnMainThread(const std::function<void()>& method)
-{
+void RunOnMainThread(const std::function<void()>& method) {
     if (IsMainThread()) {
         method();
         return;
@@ -81,8 +79,7 @@ void RunOnMainThread(const std::function<void()>& method)
     }
 }
 
-bool CheckSynchronize(int timeoutMilliseconds)
-{
+bool CheckSynchronize(int timeoutMilliseconds) {
     HandOver& state = State();
     std::unique_lock<std::mutex> lock(state.mutex);
     state.changed.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds),

@@ -8,11 +8,10 @@
 
 namespace {
 
-// Nice values: tpHighest, as on the original platform, is two steps above normal.
+// Nice values for the seven priorities: tpHighest is two steps above normal.
 constexpr int kNiceOfPriority[] = {19, 2, 1, 0, -1, -2, -20};
 
-void ApplyPriority(int systemThreadId, TThreadPriority priority)
-{
+void ApplyPriority(int systemThreadId, TThreadPriority priority) {
     // Unprivileged users may not raise priority; the thread then keeps normal priority.
     setpriority(PRIO_PROCESS, static_cast<id_t>(systemThreadId), kNiceOfPriority[priority]);
 }
@@ -21,16 +20,14 @@ void ApplyPriority(int systemThreadId, TThreadPriority priority)
 
 TThread::TThread() = default;
 
-TThread::~TThread()
-{
+TThread::~TThread() {
     if (started_ && !finished_) {
         Terminate();
     }
     WaitFor();
 }
 
-void TThread::Resume()
-{
+void TThread::Resume() {
     if (started_.exchange(true)) {
         return;
     }
@@ -38,8 +35,7 @@ void TThread::Resume()
     thread_ = std::thread(&TThread::ThreadMain, this);
 }
 
-void TThread::WaitFor()
-{
+void TThread::WaitFor() {
     if (!thread_.joinable()) {
         return;
     }
@@ -51,23 +47,22 @@ void TThread::WaitFor()
     thread_.join();
 }
 
-void TThread::SetPriority(TThreadPriority priority)
-{
+void TThread::SetPriority(TThreadPriority priority) {
     priority_ = priority;
     if (const int id = systemThreadId_; id != 0 && !finished_) {
         ApplyPriority(id, priority);
     }
 }
 
-std::exception_ptr TThread::FatalException() const
-{
+std::exception_ptr TThread::FatalException() const {
     return finished_ ? fatalException_ : nullptr;
 }
 
-void TThread::SynchronizeCall(const std::function<void()>& method) { RunOnMainThread(method); }
+void TThread::SynchronizeCall(const std::function<void()>& method) {
+    RunOnMainThread(method);
+}
 
-void TThread::ThreadMain()
-{
+void TThread::ThreadMain() {
     systemThreadId_ = static_cast<int>(syscall(SYS_gettid));
     ApplyPriority(systemThreadId_, priority_);
     try {

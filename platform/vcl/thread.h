@@ -39,9 +39,7 @@ protected:
     bool Terminated() const { return terminated_; }
 
     // Runs method on the main thread; the calling thread waits until it has run.
-    template <class Thread>
-    void Synchronize(void (Thread::*method)())
-    {
+    template <class Thread> void Synchronize(void (Thread::*method)()) {
         SynchronizeCall([this, method] { (static_cast<Thread*>(this)->*method)(); });
     }
 

@@ -7,23 +7,17 @@
 
 TTimer::TTimer(TComponent* Owner) : TComponent(Owner) {}
 
-TTimer::~TTimer() { Fl::remove_timeout(Tick, this); }
+TTimer::~TTimer() {
+    Fl::remove_timeout(Tick, this);
+}
 
-void TTimer::SetEnabled(bool enabled)
-{
+void TTimer::SetEnabled(bool enabled) {
     enabled_ = enabled;
     Schedule();
 }
 
-void TTimer::SetInterval(int milliseconds)
-{
-    interval_ = milliseconds;
-    Schedule();
-}
-
 void TTimer::ReadProperty(const std::string& name, const PropertyValue& value,
-                          FormStreamContext& context)
-{
+                          FormStreamContext& context) {
     loading_ = true;
     if (name == "Enabled") {
         enabled_ = value.AsBoolean();
@@ -36,14 +30,12 @@ void TTimer::ReadProperty(const std::string& name, const PropertyValue& value,
     }
 }
 
-void TTimer::Loaded()
-{
+void TTimer::Loaded() {
     loading_ = false;
     Schedule();
 }
 
-void TTimer::Tick(void* data)
-{
+void TTimer::Tick(void* data) {
     auto* timer = static_cast<TTimer*>(data);
     Fl::repeat_timeout(timer->interval_ / 1000.0, Tick, timer);
     if (timer->OnTimer) {
@@ -51,8 +43,7 @@ void TTimer::Tick(void* data)
     }
 }
 
-void TTimer::Schedule()
-{
+void TTimer::Schedule() {
     Fl::remove_timeout(Tick, this);
     if (enabled_ && interval_ > 0 && !loading_) {
         Fl::add_timeout(interval_ / 1000.0, Tick, this);

@@ -4,7 +4,7 @@
 #include "events.h"
 
 // Runs OnTimer every Interval milliseconds from the message loop while Enabled. A streamed
-// timer starts only once its form is complete; a new one once Enabled or Interval is set.
+// timer starts only once its form is complete; a new one once Enabled is set.
 class TTimer : public TComponent {
 public:
     explicit TTimer(TComponent* Owner);
@@ -12,8 +12,6 @@ public:
 
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    int Interval() const { return interval_; }
-    void SetInterval(int milliseconds);
 
     void ReadProperty(const std::string& name, const PropertyValue& value,
                       FormStreamContext& context) override;

@@ -29,7 +29,8 @@ cp "$sample" "$work/ele129.dat"
 cd "$work"
 
 # One core keeps the run long enough to try closing the window while it runs.
-taskset -c 0 "$program" &
+first_cpu=$(taskset -pc $$ | sed 's/.*: //; s/[,-].*//')
+taskset -c "$first_cpu" "$program" &
 pid=$!
 window=$(timeout 30 xdotool search --sync --onlyvisible --name "$caption" | head -n 1)
 [[ -n $window ]] || fail "the window did not appear"
@@ -60,10 +61,10 @@ done
 [[ -e corti123.dat ]] || fail "the calculation did not start"
 
 xdotool windowactivate --sync "$window" key alt+F4
-sleep 0.3
-import -window "$window" "$screenshots/leadcalc-running.png"
+sleep 0.2
 [[ -e corti123.dat ]] || fail "the run ended before the refused close could be checked"
 kill -0 "$pid" 2>/dev/null || fail "the program ended when closed during the run"
+import -window "$window" "$screenshots/leadcalc-running.png"
 
 for _ in $(seq $((completion_timeout * 10))); do
     [[ ! -e corti123.dat ]] && break

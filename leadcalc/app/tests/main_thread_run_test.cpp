@@ -11,17 +11,9 @@ const std::string kCompletedText = "Lead Field calculation completed.";
 
 } // namespace
 
-class MainThreadRunTest : public MainWindowTest {
-protected:
-    void WriteSourcePoints()
-    {
-        double x[3005], y[3005], z[3005];
-        form->MakeSourceGrid(x, y, z);
-    }
-};
+class MainThreadRunTest : public MainWindowTest {};
 
-TEST_F(MainThreadRunTest, EmptyNameStartsNothing)
-{
+TEST_F(MainThreadRunTest, EmptyNameStartsNothing) {
     form->ElectrodeFileName = "";
     form->ProgressBar1->SetPosition(17);
     form->Button2->Click();
@@ -30,8 +22,7 @@ TEST_F(MainThreadRunTest, EmptyNameStartsNothing)
     EXPECT_FALSE(Exists("Lead_Field.dat"));
 }
 
-TEST_F(MainThreadRunTest, MissingFileIsNamedAndNoResultIsWritten)
-{
+TEST_F(MainThreadRunTest, MissingFileIsNamedAndNoResultIsWritten) {
     const struct {
         bool electrodeFile;
         bool sourcePoints;
@@ -59,8 +50,7 @@ TEST_F(MainThreadRunTest, MissingFileIsNamedAndNoResultIsWritten)
     }
 }
 
-TEST_F(MainThreadRunTest, WritesTheWorkersFileAndLeavesEverythingElseAsItWas)
-{
+TEST_F(MainThreadRunTest, WritesTheWorkersFileAndLeavesEverythingElseAsItWas) {
     WriteFile("cap.dat", kThreeElectrodes);
     form->ElectrodeFileName = "cap.dat";
     Calculate();
@@ -80,11 +70,11 @@ TEST_F(MainThreadRunTest, WritesTheWorkersFileAndLeavesEverythingElseAsItWas)
 
     form->ProgressBar1->SetPosition(1234);
     form->Button2->Click();
-    EXPECT_EQ(form->ProgressBar1->Position(), 1234) << "3000 steps from 1234 wrap once and end there";
+    EXPECT_EQ(form->ProgressBar1->Position(), 1234)
+        << "3000 steps from 1234 wrap once and end there";
 }
 
-TEST_F(MainThreadRunTest, BadElectrodeFileIsShownInTheErrorBoxAndTheWindowStays)
-{
+TEST_F(MainThreadRunTest, BadElectrodeFileIsShownInTheErrorBoxAndTheWindowStays) {
     WriteFile("flat.dat", "0 0 0\n");
     WriteSourcePoints();
     form->ElectrodeFileName = "flat.dat";

@@ -20,29 +20,25 @@ inline constexpr const char* kThreeElectrodes = "0 0 1\n1 0 0\n0 1 0.5\n";
 // worker's synchronised calls run by the test, one at a time.
 class MainWindowTest : public FreshWorkingDirectory {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         FreshWorkingDirectory::SetUp();
         form = std::make_unique<TForm1>(nullptr);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         form.reset();
         FreshWorkingDirectory::TearDown();
     }
 
     // The action the window's OnClose answers to the caHide that a close box passes.
-    TCloseAction CloseAction()
-    {
+    TCloseAction CloseAction() {
         TCloseAction action = caHide;
         form->FormClose(form.get(), action);
         return action;
     }
 
     // Runs count synchronised calls of the worker; the bar's position after each.
-    std::vector<int> RunWorkerCalls(int count)
-    {
+    std::vector<int> RunWorkerCalls(int count) {
         std::vector<int> positions;
         while (static_cast<int>(positions.size()) < count && !form->CalcThread->Finished()) {
             if (CheckSynchronize(10)) {
@@ -53,33 +49,36 @@ protected:
     }
 
     // Runs the worker's synchronised calls until its thread has ended.
-    std::vector<int> RunWorkerToTheEnd()
-    {
+    std::vector<int> RunWorkerToTheEnd() {
         std::vector<int> positions = RunWorkerCalls(kSourceRows + 1);
         form->CalcThread->WaitFor();
         return positions;
     }
 
     // Waits, without running any synchronised call, until the worker has flagged itself terminated.
-    void WaitUntilTerminated()
-    {
+    void WaitUntilTerminated() {
         while (!form->CalcThread->IsTerminated() && !form->CalcThread->Finished()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+    }
+
+    void WriteSourcePoints() {
+        double x[3005], y[3005], z[3005];
+        form->MakeSourceGrid(x, y, z);
     }
 
     void Calculate() { form->CalculateLeadField1->Click(); }
 
     // The lines of a lead-field file, each split at its tabs; a line that does not end in a tab
     // gets a last field "missing tab".
-    static std::vector<std::vector<std::string>> LeadFieldLines(const std::string& text)
-    {
+    static std::vector<std::vector<std::string>> LeadFieldLines(const std::string& text) {
         std::vector<std::vector<std::string>> lines;
         std::istringstream in(text);
         for (std::string line; std::getline(in, line);) {
             std::vector<std::string> values;
             std::size_t start = 0;
-            for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1) {
+            for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
+                 start = tab + 1) {
                 values.push_back(line.substr(start, tab - start));
             }
             if (start != line.size()) {

@@ -17,8 +17,7 @@ const std::string kCompletedText = "Lead Field calculation completed.";
 
 } // namespace
 
-TEST_F(MainWindowTest, StartsIdleWithTheDefaultNameNotShown)
-{
+TEST_F(MainWindowTest, StartsIdleWithTheDefaultNameNotShown) {
     EXPECT_EQ(form->Caption(), "Lead Field Calculation");
     EXPECT_EQ(form->ElectrodeFileName, "D:\\ele129.dat");
     EXPECT_EQ(form->CalcThread, nullptr);
@@ -40,8 +39,7 @@ TEST_F(MainWindowTest, StartsIdleWithTheDefaultNameNotShown)
     EXPECT_EQ(CloseAction(), caHide) << "with no calculation started, closing ends the program";
 }
 
-TEST_F(MainWindowTest, MissingEmptyOrDirectoryNameGetsTheMessageBoxAndNothingElse)
-{
+TEST_F(MainWindowTest, MissingEmptyOrDirectoryNameGetsTheMessageBoxAndNothingElse) {
     std::filesystem::create_directory("electrodes");
     for (const char* name : {"absent.dat", "", "electrodes"}) {
         dialogs.messages.clear();
@@ -55,8 +53,7 @@ TEST_F(MainWindowTest, MissingEmptyOrDirectoryNameGetsTheMessageBoxAndNothingEls
     }
 }
 
-TEST_F(MainWindowTest, FirstCancelEmptiesTheNameAndALaterCancelKeepsThePickedOne)
-{
+TEST_F(MainWindowTest, FirstCancelEmptiesTheNameAndALaterCancelKeepsThePickedOne) {
     WriteFile("cap.dat", kThreeElectrodes);
     const std::string picked = (Directory() / "cap.dat").string();
 
@@ -78,8 +75,7 @@ TEST_F(MainWindowTest, FirstCancelEmptiesTheNameAndALaterCancelKeepsThePickedOne
     EXPECT_EQ(form->Edit2->Text(), AnsiString(picked));
 }
 
-TEST_F(MainWindowTest, HiddenOpenButtonAlsoClearsTheStatusAndTheBar)
-{
+TEST_F(MainWindowTest, HiddenOpenButtonAlsoClearsTheStatusAndTheBar) {
     WriteFile("cap.dat", kThreeElectrodes);
     const std::string picked = (Directory() / "cap.dat").string();
     form->Label3->SetCaption(kCompletedText.c_str());
@@ -93,8 +89,7 @@ TEST_F(MainWindowTest, HiddenOpenButtonAlsoClearsTheStatusAndTheBar)
     EXPECT_EQ(form->ProgressBar1->Position(), 0);
 }
 
-TEST_F(MainWindowTest, CalculationGoesFromRunningThroughFinishingToCompleted)
-{
+TEST_F(MainWindowTest, CalculationGoesFromRunningThroughFinishingToCompleted) {
     WriteFile("D:\\ele129.dat", kThreeElectrodes);
     Calculate();
 
@@ -107,7 +102,8 @@ TEST_F(MainWindowTest, CalculationGoesFromRunningThroughFinishingToCompleted)
     EXPECT_EQ(CloseAction(), caNone);
 
     form->ElectrodeFileName = "elsewhere.dat";
-    EXPECT_EQ(form->CalcThread->ElectrodeFileName, "D:\\ele129.dat") << "the worker has its own copy";
+    EXPECT_EQ(form->CalcThread->ElectrodeFileName, "D:\\ele129.dat")
+        << "the worker has its own copy";
 
     std::vector<int> positions = RunWorkerCalls(kSourceRows / 2);
     EXPECT_EQ(CloseAction(), caNone) << "closing is refused while the worker runs";
@@ -134,8 +130,7 @@ TEST_F(MainWindowTest, CalculationGoesFromRunningThroughFinishingToCompleted)
     }
 }
 
-TEST_F(MainWindowTest, SecondCalculationStartsFromTheFullBarAndReplacesTheWorker)
-{
+TEST_F(MainWindowTest, SecondCalculationStartsFromTheFullBarAndReplacesTheWorker) {
     WriteFile("first.dat", kThreeElectrodes);
     WriteFile("second.dat", "0 0 1\n");
     form->ElectrodeFileName = "first.dat";
@@ -144,11 +139,13 @@ TEST_F(MainWindowTest, SecondCalculationStartsFromTheFullBarAndReplacesTheWorker
 
     dialogs.AnswerOpenDialog((Directory() / "second.dat").string());
     form->LoadElectrodeFile1->Click();
-    EXPECT_EQ(form->Label3->Caption(), AnsiString(kCompletedText)) << "loading keeps the last result shown";
+    EXPECT_EQ(form->Label3->Caption(), AnsiString(kCompletedText))
+        << "loading keeps the last result shown";
     EXPECT_EQ(form->ProgressBar1->Position(), kSourceRows);
 
     Calculate();
-    EXPECT_EQ(form->CalcThread->ElectrodeFileName, AnsiString((Directory() / "second.dat").string()));
+    EXPECT_EQ(form->CalcThread->ElectrodeFileName,
+              AnsiString((Directory() / "second.dat").string()));
     EXPECT_EQ(CloseAction(), caNone) << "the window asks the new worker";
     EXPECT_EQ(RunWorkerCalls(2), (std::vector<int>{1, 2})) << "from 3000 the first step wraps to 1";
     RunWorkerToTheEnd();
@@ -157,8 +154,7 @@ TEST_F(MainWindowTest, SecondCalculationStartsFromTheFullBarAndReplacesTheWorker
     EXPECT_EQ(lines.front().size(), 1u) << "the second run replaced the first result";
 }
 
-TEST_F(MainWindowTest, FailedRunSaysWhyAndTheWindowRecovers)
-{
+TEST_F(MainWindowTest, FailedRunSaysWhyAndTheWindowRecovers) {
     WriteFile("flat.dat", "0 0 1\n0 0 0\n");
     form->ElectrodeFileName = "flat.dat";
     Calculate();
@@ -170,7 +166,8 @@ TEST_F(MainWindowTest, FailedRunSaysWhyAndTheWindowRecovers)
     EXPECT_TRUE(form->File1->Enabled());
     EXPECT_EQ(CloseAction(), caFree);
     EXPECT_FALSE(Exists("Lead_Field.dat"));
-    EXPECT_EQ(form->CalcThread->FatalException(), nullptr) << "the worker handled the failure itself";
+    EXPECT_EQ(form->CalcThread->FatalException(), nullptr)
+        << "the worker handled the failure itself";
 
     WriteFile("flat.dat", kThreeElectrodes);
     Calculate();
@@ -178,19 +175,34 @@ TEST_F(MainWindowTest, FailedRunSaysWhyAndTheWindowRecovers)
     EXPECT_EQ(form->Label3->Caption(), AnsiString(kCompletedText));
 }
 
-TEST_F(MainWindowTest, ReleasingTheWindowWaitsForItsWorker)
-{
+TEST_F(MainWindowTest, WorkerMadeSuspendedWaitsForResumeAndOneMadeRunningStartsAtOnce) {
+    WriteFile("cap.dat", kThreeElectrodes);
+    WriteSourcePoints();
+    Thread_Cal suspended(true, "cap.dat", form->ProgressBar1, form->Label3, form->File1);
+    EXPECT_FALSE(CheckSynchronize(50));
+    EXPECT_TRUE(suspended.Suspended());
+
+    Thread_Cal running(false, "cap.dat", form->ProgressBar1, form->Label3, form->File1);
+    while (!running.Finished()) {
+        CheckSynchronize(10);
+    }
+    EXPECT_EQ(form->Label3->Caption(), AnsiString(kCompletedText));
+    EXPECT_EQ(form->ProgressBar1->Position(), kSourceRows);
+    EXPECT_TRUE(suspended.Suspended());
+}
+
+TEST_F(MainWindowTest, ReleasingTheWindowWaitsForItsWorker) {
     WriteFile("cap.dat", kThreeElectrodes);
     form->ElectrodeFileName = "cap.dat";
     Calculate();
     form.reset();
 
     EXPECT_FALSE(Exists("corti123.dat")) << "the run has ended before the window was gone";
-    EXPECT_EQ(LeadFieldLines(ReadFile("Lead_Field.dat")).size(), static_cast<std::size_t>(kSourceRows));
+    EXPECT_EQ(LeadFieldLines(ReadFile("Lead_Field.dat")).size(),
+              static_cast<std::size_t>(kSourceRows));
 }
 
-TEST_F(MainWindowTest, TimerStepWrapsAtTheMaximum)
-{
+TEST_F(MainWindowTest, TimerStepWrapsAtTheMaximum) {
     const struct {
         int before;
         int after;

@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(AnsiStringTest, CopiesShareOneBufferUntilOneIsGivenAnotherValue)
-{
+TEST(AnsiStringTest, CopiesShareOneBufferUntilOneIsGivenAnotherValue) {
     AnsiString name("D:\\ele129.dat");
     AnsiString copy = name;
     EXPECT_EQ(name.RefCount(), 2);
@@ -15,8 +14,7 @@ TEST(AnsiStringTest, CopiesShareOneBufferUntilOneIsGivenAnotherValue)
     EXPECT_EQ(copy.RefCount(), 1);
 }
 
-TEST(AnsiStringTest, EmptyStringsAreEqualWhateverTheyWereMadeFrom)
-{
+TEST(AnsiStringTest, EmptyStringsAreEqualWhateverTheyWereMadeFrom) {
     const AnsiString none;
     EXPECT_TRUE(none.IsEmpty());
     EXPECT_STREQ(none.c_str(), "");
@@ -27,8 +25,7 @@ TEST(AnsiStringTest, EmptyStringsAreEqualWhateverTheyWereMadeFrom)
     EXPECT_FALSE(AnsiString("a") == none);
 }
 
-TEST(AnsiStringTest, ComparesAndJoinsByText)
-{
+TEST(AnsiStringTest, ComparesAndJoinsByText) {
     EXPECT_TRUE(AnsiString("Lead") + " Field" == AnsiString("Lead Field"));
     EXPECT_FALSE(AnsiString("Lead") == AnsiString("lead"));
     EXPECT_EQ((AnsiString("ab") + AnsiString()).Length(), 2);

@@ -6,15 +6,13 @@
 
 class DialogsTest : public FreshWorkingDirectory {};
 
-TEST_F(DialogsTest, ShowMessageShowsItsTextInABox)
-{
+TEST_F(DialogsTest, ShowMessageShowsItsTextInABox) {
     ModalDriver driver;
     ShowMessage("The electrode file does not exist.");
     EXPECT_EQ(driver.messages, (std::vector<std::string>{"The electrode file does not exist."}));
 }
 
-TEST_F(DialogsTest, OpenDialogTakesThePickedFileAndACancelKeepsTheLastOne)
-{
+TEST_F(DialogsTest, OpenDialogTakesThePickedFileAndACancelKeepsTheLastOne) {
     WriteFile("cap.dat", "0 0 1\n");
     TTestForm form(nullptr);
     auto& dialog = *dynamic_cast<TOpenDialog*>(form.FindComponent("Chooser"));

@@ -3,8 +3,7 @@
 
 #include <gtest/gtest.h>
 
-TEST(FormResourceTest, ReadsObjectsInTextOrderWithEveryKindOfValue)
-{
+TEST(FormResourceTest, ReadsObjectsInTextOrderWithEveryKindOfValue) {
     const FormObject root = ParseFormResource(R"(
 object Form1: TForm1
   Left = -348
@@ -28,7 +27,8 @@ end
     EXPECT_EQ(root.properties[0].value.AsInteger(), -348);
     EXPECT_EQ(root.properties[1].value.AsString(), "It's a form");
     EXPECT_EQ(root.properties[2].value.AsIdentifier(), "bsSingle");
-    EXPECT_EQ(root.properties[3].value.AsSet(), (std::vector<std::string>{"biSystemMenu", "biMinimize"}));
+    EXPECT_EQ(root.properties[3].value.AsSet(),
+              (std::vector<std::string>{"biSystemMenu", "biMinimize"}));
     EXPECT_TRUE(root.properties[4].value.AsSet().empty());
     EXPECT_EQ(root.properties[4].name, "Font.Style");
     EXPECT_EQ(root.properties[4].value.line, 7);
@@ -40,16 +40,14 @@ end
     EXPECT_EQ(root.children[1].children[0].line, 12);
 }
 
-TEST(FormResourceTest, ValueOfAnotherKindIsRefused)
-{
+TEST(FormResourceTest, ValueOfAnotherKindIsRefused) {
     const FormObject root = ParseFormResource("object A: TA\n  X = 'text'\n  Y = Maybe\nend\n");
     EXPECT_THROW(root.properties[0].value.AsInteger(), Exception);
     EXPECT_THROW(root.properties[0].value.AsIdentifier(), Exception);
     EXPECT_THROW(root.properties[1].value.AsBoolean(), Exception);
 }
 
-TEST(FormResourceTest, FaultsNameTheirLine)
-{
+TEST(FormResourceTest, FaultsNameTheirLine) {
     const struct {
         const char* text;
         const char* message;

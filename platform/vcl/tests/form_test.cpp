@@ -4,30 +4,27 @@
 #include <FL/Fl_Menu_Bar.H>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <new>
 #include <string>
 
 namespace {
 
-template <class Component>
-Component& Find(TForm& form, const char* name)
-{
+template <class Component> Component& Find(TForm& form, const char* name) {
     auto* component = dynamic_cast<Component*>(form.FindComponent(name));
     EXPECT_NE(component, nullptr) << name;
     return *component;
 }
 
-void ShowAndDraw(TForm& form)
-{
+void ShowAndDraw(TForm& form) {
     form.Show();
     while (!form.Window()->visible() || form.Window()->damage()) {
         Fl::wait(0.01);
     }
 }
 
-std::string StreamingFault(const std::string& components)
-{
+std::string StreamingFault(const std::string& components) {
     const std::string text = "object F: TTestForm\n" + components + "end\n";
     try {
         TTestForm form(nullptr, FormResource{"TBROKEN", text});
@@ -39,14 +36,14 @@ std::string StreamingFault(const std::string& components)
 
 } // namespace
 
-TEST(FormTest, StreamingMakesTheComponentsWithTheirPropertiesAndBindings)
-{
+TEST(FormTest, StreamingMakesTheComponentsWithTheirPropertiesAndBindings) {
     TTestForm form(nullptr);
     EXPECT_EQ(form.Name(), "TestForm");
     EXPECT_EQ(form.Caption(), "Test Form");
     EXPECT_EQ(form.ClientWidth(), 300);
     EXPECT_EQ(form.ClientHeight(), 120);
-    EXPECT_EQ(form.Window()->h(), 120 + form.ClientTop()) << "the menu bar is above the client area";
+    EXPECT_EQ(form.Window()->h(), 120 + form.ClientTop())
+        << "the menu bar is above the client area";
     EXPECT_GT(form.ClientTop(), 0);
 
     EXPECT_FALSE(Find<TLabel>(form, "Hidden").Visible());
@@ -71,43 +68,51 @@ TEST(FormTest, StreamingMakesTheComponentsWithTheirPropertiesAndBindings)
     EXPECT_EQ(form.clicks, (std::vector<TObject*>{&go, &Find<TMenuItem>(form, "OpenItem")}));
 }
 
-TEST(FormTest, StreamingFaultsNameTheResourceTheLineAndTheCause)
-{
+TEST(FormTest, StreamingFaultsNameTheResourceTheLineAndTheCause) {
     const struct {
         const char* components;
         const char* fault;
     } cases[] = {
-        {"  object A: TGauge\n  end\n", "form resource TBROKEN, line 2: unknown component class TGauge"},
-        {"  object A: TLabel\n    Colour = 3\n  end\n", "form resource TBROKEN, line 3: A has no property Colour"},
-        {"  object A: TLabel\n    Left = 'x'\n  end\n", "form resource TBROKEN, line 3: expected a number"},
+        {"  object A: TGauge\n  end\n",
+         "form resource TBROKEN, line 2: unknown component class TGauge"},
+        {"  object A: TLabel\n    Colour = 3\n  end\n",
+         "form resource TBROKEN, line 3: A has no property Colour"},
+        {"  object A: TLabel\n    Left = 'x'\n  end\n",
+         "form resource TBROKEN, line 3: expected a number"},
         {"  object A: TButton\n    OnClick = Missing\n  end\n",
          "form resource TBROKEN, line 3: the form publishes no event handler Missing"},
-        {"  OnClose = Clicked\n", "form resource TBROKEN, line 2: the form publishes no close handler Clicked"},
+        {"  OnClose = Clicked\n",
+         "form resource TBROKEN, line 2: the form publishes no close handler Clicked"},
         {"  Menu = Nothing\n", "form resource TBROKEN, line 2: no component named Nothing"},
-        {"  Menu = A\n  object A: TLabel\n  end\n", "form resource TBROKEN, line 2: A is no main menu"},
+        {"  Menu = A\n  object A: TLabel\n  end\n",
+         "form resource TBROKEN, line 2: A is no main menu"},
         {"  object A: TLabel\n  end\n  object A: TEdit\n  end\n",
          "form resource TBROKEN, line 4: a second component named A"},
         {"  object A: TMenuItem\n  end\n", "form resource TBROKEN, line 2: F cannot hold A"},
-        {"  object A: TLabel\n    object B: TLabel\n    end\n  end\n", "form resource TBROKEN, line 3: A cannot hold B"},
+        {"  object A: TLabel\n    object B: TLabel\n    end\n  end\n",
+         "form resource TBROKEN, line 3: A cannot hold B"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StreamingFault(c.components), c.fault) << c.components;
     }
 }
 
-TEST(FormTest, ClosingAsksOnCloseAndOnlyCaNoneKeepsTheMainFormOpen)
-{
+TEST(FormTest, ClosingAsksOnCloseAndOnlyCaNoneKeepsTheMainFormOpen) {
     TTestForm* form = nullptr;
     Application->CreateForm(&form);
     ASSERT_EQ(Application->MainForm(), form);
     form->answers = {caNone, caFree};
-    Fl::add_timeout(0.05, [](void* data) { static_cast<TForm*>(data)->Window()->do_callback(); }, form);
-    Fl::add_timeout(0.10, [](void* data) {
-        auto* form = static_cast<TTestForm*>(data);
-        EXPECT_TRUE(form->Visible()) << "caNone keeps the window";
-        EXPECT_FALSE(Application->Terminated());
-        form->Window()->do_callback();
-    }, form);
+    Fl::add_timeout(
+        0.05, [](void* data) { static_cast<TForm*>(data)->Window()->do_callback(); }, form);
+    Fl::add_timeout(
+        0.10,
+        [](void* data) {
+            auto* form = static_cast<TTestForm*>(data);
+            EXPECT_TRUE(form->Visible()) << "caNone keeps the window";
+            EXPECT_FALSE(Application->Terminated());
+            form->Window()->do_callback();
+        },
+        form);
 
     Application->Run();
 
@@ -116,19 +121,18 @@ TEST(FormTest, ClosingAsksOnCloseAndOnlyCaNoneKeepsTheMainFormOpen)
     EXPECT_TRUE(Application->Terminated());
 }
 
-TEST(FormTest, EscapeDoesNotCloseAForm)
-{
+TEST(FormTest, EscapeDoesNotCloseAForm) {
     TTestForm form(nullptr);
     ShowAndDraw(form);
     Fl::e_number = FL_SHORTCUT;
     Fl::e_keysym = FL_Escape;
     form.Window()->do_callback();
+    Fl::e_number = 0;
     EXPECT_TRUE(form.offered.empty());
     EXPECT_TRUE(form.Visible());
 }
 
-TEST(FormTest, RefreshRepaintsAtOnceAndALabelFitsItsCaption)
-{
+TEST(FormTest, RefreshRepaintsAtOnceAndALabelFitsItsCaption) {
     TTestForm form(nullptr);
     ShowAndDraw(form);
     auto& status = Find<TLabel>(form, "Status");
@@ -140,8 +144,7 @@ TEST(FormTest, RefreshRepaintsAtOnceAndALabelFitsItsCaption)
     EXPECT_EQ(form.Window()->damage(), 0);
 }
 
-TEST(FormTest, ProgressBarKeepsItsPositionWithinMinAndMax)
-{
+TEST(FormTest, ProgressBarKeepsItsPositionWithinMinAndMax) {
     TTestForm form(nullptr);
     auto& bar = Find<TProgressBar>(form, "Bar");
     const struct {
@@ -157,8 +160,7 @@ TEST(FormTest, ProgressBarKeepsItsPositionWithinMinAndMax)
     EXPECT_EQ(bar.Position(), 4);
 }
 
-TEST(FormTest, DisabledMenuCannotBeOpenedAndEnabledAgainCan)
-{
+TEST(FormTest, DisabledMenuCannotBeOpenedAndEnabledAgainCan) {
     TTestForm form(nullptr);
     auto& file = Find<TMenuItem>(form, "FileMenu");
     Fl_Menu_Bar* bar = form.Menu()->Bar();
@@ -175,8 +177,7 @@ TEST(FormTest, DisabledMenuCannotBeOpenedAndEnabledAgainCan)
     EXPECT_EQ(form.clicks, (std::vector<TObject*>{&Find<TMenuItem>(form, "OpenItem")}));
 }
 
-TEST(FormTest, EnabledTimerTicksAndDisabledTimerStaysSilent)
-{
+TEST(FormTest, OnlyAnEnabledTimerTicks) {
     TTestForm form(nullptr);
     TObject* ticker = form.FindComponent("Ticker");
     for (int i = 0; i < 1000 && form.ticks.size() < 3; ++i) {
@@ -186,10 +187,18 @@ TEST(FormTest, EnabledTimerTicksAndDisabledTimerStaysSilent)
     for (TObject* sender : form.ticks) {
         EXPECT_EQ(sender, ticker) << "the disabled timer ticked";
     }
+
+    auto& idle = Find<TTimer>(form, "Idle");
+    idle.SetEnabled(true);
+    form.ticks.clear();
+    for (int i = 0; i < 1000 && std::count(form.ticks.begin(), form.ticks.end(), &idle) == 0; ++i) {
+        Fl::wait(0.01);
+    }
+    EXPECT_GT(std::count(form.ticks.begin(), form.ticks.end(), &idle), 0)
+        << "enabled later, it ticks";
 }
 
-TEST(FormTest, ExceptionLeavingAHandlerIsShownAndGoesNoFurther)
-{
+TEST(FormTest, ExceptionLeavingAHandlerIsShownAndGoesNoFurther) {
     TTestForm form(nullptr);
     ModalDriver driver;
     auto& go = Find<TButton>(form, "Go");
@@ -201,5 +210,6 @@ TEST(FormTest, ExceptionLeavingAHandlerIsShownAndGoesNoFurther)
     form.onClick = [] { throw 42; };
     go.Click();
 
-    EXPECT_EQ(driver.messages, (std::vector<std::string>{"electrode file 'x' is gone", "Out of memory", ""}));
+    EXPECT_EQ(driver.messages,
+              (std::vector<std::string>{"electrode file 'x' is gone", "Out of memory", ""}));
 }

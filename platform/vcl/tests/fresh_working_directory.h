@@ -12,30 +12,27 @@
 // and writes fixed names in the working directory, and ctest runs tests side by side.
 class FreshWorkingDirectory : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         previous_ = std::filesystem::current_path();
-        std::string pattern = (std::filesystem::temp_directory_path() / "leadcalc-window-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "leadcalc-window-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
         std::filesystem::current_path(directory_);
     }
 
-    void TearDown() override
-    {
+    void TearDown() override {
         std::filesystem::current_path(previous_);
         std::filesystem::remove_all(directory_);
     }
 
     const std::filesystem::path& Directory() const { return directory_; }
 
-    static void WriteFile(const std::string& name, const std::string& bytes)
-    {
+    static void WriteFile(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
     }
 
-    static std::string ReadFile(const std::string& name)
-    {
+    static std::string ReadFile(const std::string& name) {
         std::ifstream in(name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }

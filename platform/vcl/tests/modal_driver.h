@@ -32,15 +32,15 @@ public:
 private:
     static constexpr double kPollSeconds = 0.01;
 
-    static void Poll(void* data)
-    {
+    static void Poll(void* data) {
         auto* driver = static_cast<ModalDriver*>(data);
         Fl::repeat_timeout(kPollSeconds, Poll, driver);
         Fl_Window* window = Fl::modal();
         if (!window || !window->shown()) {
             return;
         }
-        if (!Find(*window, [](Fl_Widget& w) { return dynamic_cast<Fl_File_Browser*>(&w) != nullptr; })) {
+        if (!Find(*window,
+                  [](Fl_Widget& w) { return dynamic_cast<Fl_File_Browser*>(&w) != nullptr; })) {
             driver->messages.push_back(MessageText(*window));
             window->hide();
             return;
@@ -53,18 +53,20 @@ private:
         Fl_Widget* button;
         if (path.empty()) {
             button = Find(*window, [](Fl_Widget& w) {
-                return dynamic_cast<Fl_Button*>(&w) && w.label() && std::strcmp(w.label(), fl_cancel) == 0;
+                return dynamic_cast<Fl_Button*>(&w) && w.label() &&
+                       std::strcmp(w.label(), fl_cancel) == 0;
             });
         } else {
             static_cast<Fl_File_Chooser*>(window->user_data())->value(path.c_str());
-            button = Find(*window, [](Fl_Widget& w) { return dynamic_cast<Fl_Return_Button*>(&w) != nullptr; });
+            button = Find(*window, [](Fl_Widget& w) {
+                return dynamic_cast<Fl_Return_Button*>(&w) != nullptr;
+            });
         }
         button->do_callback();
     }
 
     // The message box shows an icon letter and the message; the message has the wider box.
-    static std::string MessageText(Fl_Window& window)
-    {
+    static std::string MessageText(Fl_Window& window) {
         Fl_Widget* message = nullptr;
         for (int i = 0; i < window.children(); ++i) {
             Fl_Widget* child = window.child(i);
@@ -75,8 +77,7 @@ private:
         return message && message->label() ? message->label() : "";
     }
 
-    static Fl_Widget* Find(Fl_Group& group, const std::function<bool(Fl_Widget&)>& matches)
-    {
+    static Fl_Widget* Find(Fl_Group& group, const std::function<bool(Fl_Widget&)>& matches) {
         for (int i = 0; i < group.children(); ++i) {
             Fl_Widget* child = group.child(i);
             if (matches(*child)) {

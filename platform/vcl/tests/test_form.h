@@ -81,28 +81,23 @@ end
 class TTestForm : public TForm {
 public:
     explicit TTestForm(TComponent* Owner, const FormResource& resource = kTestFormResource)
-        : TForm(Owner, resource, Methods())
-    {
-    }
+        : TForm(Owner, resource, Methods()) {}
 
-    static PublishedMethods Methods()
-    {
+    static PublishedMethods Methods() {
         return PublishedMethods()
             .Add("Clicked", &TTestForm::Clicked)
             .Add("Ticked", &TTestForm::Ticked)
             .Add("FormClose", &TTestForm::FormClose);
     }
 
-    void Clicked(TObject* Sender)
-    {
+    void Clicked(TObject* Sender) {
         clicks.push_back(Sender);
         if (onClick) {
             onClick();
         }
     }
     void Ticked(TObject* Sender) { ticks.push_back(Sender); }
-    void FormClose(TObject*, TCloseAction& Action)
-    {
+    void FormClose(TObject*, TCloseAction& Action) {
         offered.push_back(Action);
         if (!answers.empty()) {
             Action = answers.front();

@@ -19,7 +19,8 @@ namespace {
 
 class ScriptedThread : public TThread {
 public:
-    explicit ScriptedThread(std::function<void(ScriptedThread&)> script) : script_(std::move(script)) {}
+    explicit ScriptedThread(std::function<void(ScriptedThread&)> script)
+        : script_(std::move(script)) {}
     ~ScriptedThread() override { WaitFor(); }
 
     // The step runs on the main thread; the worker checks that it has run once Synchronize returns.
@@ -34,8 +35,7 @@ protected:
     void Execute() override { script_(*this); }
 
 private:
-    void Step()
-    {
+    void Step() {
         if (!IsMainThread()) {
             ++stepsOffMainThread;
         }
@@ -48,11 +48,12 @@ private:
     std::function<void(ScriptedThread&)> script_;
 };
 
-int NiceOfThisThread() { return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid))); }
+int NiceOfThisThread() {
+    return getpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)));
+}
 
 // Whether this user may raise a thread two steps above normal.
-bool MayRaisePriority()
-{
+bool MayRaisePriority() {
     bool allowed = false;
     std::thread([&allowed] {
         allowed = setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), -2) == 0;
@@ -60,8 +61,7 @@ bool MayRaisePriority()
     return allowed;
 }
 
-void RunCallsUntilFinished(const TThread& thread)
-{
+void RunCallsUntilFinished(const TThread& thread) {
     while (!thread.Finished()) {
         CheckSynchronize(10);
     }
@@ -69,8 +69,7 @@ void RunCallsUntilFinished(const TThread& thread)
 
 } // namespace
 
-TEST(ThreadTest, ExecuteBeginsOnlyAtResume)
-{
+TEST(ThreadTest, ExecuteBeginsOnlyAtResume) {
     std::atomic<bool> ran{false};
     ScriptedThread thread([&ran](ScriptedThread&) { ran = true; });
     EXPECT_FALSE(CheckSynchronize(20));
@@ -83,15 +82,15 @@ TEST(ThreadTest, ExecuteBeginsOnlyAtResume)
     EXPECT_TRUE(thread.Finished());
 }
 
-TEST(ThreadTest, ReleasingANeverResumedThreadRunsNothing)
-{
+TEST(ThreadTest, ReleasingANeverResumedThreadRunsNothing) {
     std::atomic<bool> ran{false};
-    { ScriptedThread thread([&ran](ScriptedThread&) { ran = true; }); }
+    {
+        ScriptedThread thread([&ran](ScriptedThread&) { ran = true; });
+    }
     EXPECT_FALSE(ran);
 }
 
-TEST(ThreadTest, SynchronizeWaitsUntilTheMainThreadHasRunTheMethod)
-{
+TEST(ThreadTest, SynchronizeWaitsUntilTheMainThreadHasRunTheMethod) {
     int stepsSeenByWorker = 0;
     ScriptedThread thread([&stepsSeenByWorker](ScriptedThread& self) {
         for (int i = 0; i < 200; ++i) {
@@ -109,8 +108,7 @@ TEST(ThreadTest, SynchronizeWaitsUntilTheMainThreadHasRunTheMethod)
     EXPECT_EQ(thread.stepsOffMainThread, 0);
 }
 
-TEST(ThreadTest, TheMessageLoopRunsSynchronisedCalls)
-{
+TEST(ThreadTest, TheMessageLoopRunsSynchronisedCalls) {
     ScriptedThread thread([](ScriptedThread& self) {
         for (int i = 0; i < 100; ++i) {
             self.SynchronizedStep();
@@ -124,8 +122,7 @@ TEST(ThreadTest, TheMessageLoopRunsSynchronisedCalls)
     EXPECT_EQ(thread.steps, 100);
 }
 
-TEST(ThreadTest, WaitForOnTheMainThreadRunsTheCallsTheWorkerWaitsFor)
-{
+TEST(ThreadTest, WaitForOnTheMainThreadRunsTheCallsTheWorkerWaitsFor) {
     ScriptedThread thread([](ScriptedThread& self) {
         self.SynchronizedStep();
         self.SynchronizedStep();
@@ -135,8 +132,7 @@ TEST(ThreadTest, WaitForOnTheMainThreadRunsTheCallsTheWorkerWaitsFor)
     EXPECT_EQ(thread.steps, 2);
 }
 
-TEST(ThreadTest, ExceptionOfASynchronisedMethodReachesTheWorker)
-{
+TEST(ThreadTest, ExceptionOfASynchronisedMethodReachesTheWorker) {
     std::string caught;
     ScriptedThread thread([&caught](ScriptedThread& self) {
         try {
@@ -151,8 +147,7 @@ TEST(ThreadTest, ExceptionOfASynchronisedMethodReachesTheWorker)
     EXPECT_EQ(caught, "bar is gone");
 }
 
-TEST(ThreadTest, ExceptionLeavingExecuteIsKeptAndTheObjectRemains)
-{
+TEST(ThreadTest, ExceptionLeavingExecuteIsKeptAndTheObjectRemains) {
     ScriptedThread thread([](ScriptedThread&) { throw std::runtime_error("run failed"); });
     EXPECT_EQ(thread.FatalException(), nullptr);
     thread.Resume();
@@ -162,8 +157,7 @@ TEST(ThreadTest, ExceptionLeavingExecuteIsKeptAndTheObjectRemains)
     EXPECT_FALSE(thread.TerminatedFlag());
 }
 
-TEST(ThreadTest, TerminateOnlyRaisesTheFlagThatExecuteReads)
-{
+TEST(ThreadTest, TerminateOnlyRaisesTheFlagThatExecuteReads) {
     std::atomic<bool> started{false};
     ScriptedThread thread([&started](ScriptedThread& self) {
         started = true;
@@ -181,8 +175,7 @@ TEST(ThreadTest, TerminateOnlyRaisesTheFlagThatExecuteReads)
     EXPECT_TRUE(thread.TerminatedFlag());
 }
 
-TEST(ThreadTest, HighestPriorityRaisesTheThreadWhereAllowedAndRunsItAnyway)
-{
+TEST(ThreadTest, HighestPriorityRaisesTheThreadWhereAllowedAndRunsItAnyway) {
     const int mainNice = NiceOfThisThread();
     const int expectedNice = MayRaisePriority() ? -2 : mainNice;
     int nice = 99;
