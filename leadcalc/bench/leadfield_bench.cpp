@@ -27,18 +27,19 @@ struct Arguments {
     bool compare = false;
     bool stages = false;
     unsigned threads = 0;
+    long hookMicroseconds = 0;
     std::string electrodeFile;
 };
 
-void PrintUsage()
-{
-    std::fprintf(stderr,
-                 "usage: leadfield_bench [--threads N] [--reference | --compare | --stages] ELECTRODE_FILE\n"
-                 "       leadfield_bench --grid-only\n");
+void PrintUsage() {
+    std::fprintf(
+        stderr,
+        "usage: leadfield_bench [--threads N] [--hook-us N] [--reference | --compare | --stages]\n"
+        "                       ELECTRODE_FILE\n"
+        "       leadfield_bench --grid-only\n");
 }
 
-bool ParseArguments(int argc, char** argv, Arguments& arguments)
-{
+bool ParseArguments(int argc, char** argv, Arguments& arguments) {
     for (int i = 1; i < argc; ++i) {
         const std::string word = argv[i];
         if (word == "--grid-only") {
@@ -55,6 +56,12 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments)
             if (*end != '\0' || value > 4096)
                 return false;
             arguments.threads = static_cast<unsigned>(value);
+        } else if (word == "--hook-us" && i + 1 < argc) {
+            char* end = nullptr;
+            const long value = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || value < 0 || value > 1000000)
+                return false;
+            arguments.hookMicroseconds = value;
         } else if (!word.empty() && word[0] != '-' && arguments.electrodeFile.empty()) {
             arguments.electrodeFile = word;
         } else {
@@ -66,13 +73,11 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments)
     return arguments.gridOnly || !arguments.electrodeFile.empty();
 }
 
-double SecondsSince(std::chrono::steady_clock::time_point start)
-{
+double SecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double MakeGrid()
-{
+double MakeGrid() {
     const auto start = std::chrono::steady_clock::now();
     std::vector<double> x(kSourceGridArrayMinimum), y(kSourceGridArrayMinimum),
         z(kSourceGridArrayMinimum);
@@ -80,37 +85,44 @@ double MakeGrid()
     return SecondsSince(start);
 }
 
-double FastRun(const Arguments& arguments)
-{
+// Stands in for the window's progress step, which holds the run's thread for a while.
+ProgressHook Hook(const Arguments& arguments) {
+    const auto step = std::chrono::microseconds(arguments.hookMicroseconds);
+    return [step] {
+        const auto until = std::chrono::steady_clock::now() + step;
+        while (std::chrono::steady_clock::now() < until) {
+        }
+    };
+}
+
+double FastRun(const Arguments& arguments) {
     const auto start = std::chrono::steady_clock::now();
     LeadFieldRunOptions options;
     options.threads = arguments.threads;
-    CalculateLeadField(arguments.electrodeFile, [] {}, SourcePointFileAfterRun::Delete, options);
+    CalculateLeadField(arguments.electrodeFile, Hook(arguments), SourcePointFileAfterRun::Delete,
+                       options);
     return SecondsSince(start);
 }
 
-double LiteralRun(const Arguments& arguments)
-{
+double LiteralRun(const Arguments& arguments) {
     const auto start = std::chrono::steady_clock::now();
-    LiteralCalculateLeadField(arguments.electrodeFile, [] {}, SourcePointFileAfterRun::Delete);
+    LiteralCalculateLeadField(arguments.electrodeFile, Hook(arguments),
+                              SourcePointFileAfterRun::Delete);
     return SecondsSince(start);
 }
 
-std::string ResultBytes()
-{
+std::string ResultBytes() {
     std::ifstream in(kLeadFieldFile, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-double PeakMegabytes()
-{
+double PeakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
 
-int Compare(const Arguments& arguments)
-{
+int Compare(const Arguments& arguments) {
     std::printf("grid          %10.3f s\n", MakeGrid());
     const double fast = FastRun(arguments);
     std::printf("run           %10.3f s\n", fast);
@@ -124,10 +136,9 @@ int Compare(const Arguments& arguments)
     return same ? 0 : 1;
 }
 
-}  // namespace
+} // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     Arguments arguments;
     if (!ParseArguments(argc, argv, arguments)) {
         PrintUsage();

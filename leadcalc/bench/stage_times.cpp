@@ -2,6 +2,7 @@
 
 #include "electrode_set.h"
 #include "electrode_tables.h"
+#include "instruction_set.h"
 #include "lead_field_file.h"
 #include "row_pipeline.h"
 #include "row_potentials.h"
@@ -10,6 +11,7 @@
 #include "source_grid.h"
 #include "worker_pool.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -19,17 +21,51 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Seconds(Clock::duration duration) { return std::chrono::duration<double>(duration).count(); }
+double Seconds(Clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
 
-void PrintStage(const char* name, double seconds)
-{
+void PrintStage(const char* name, double seconds) {
     std::printf("  %-22s %9.4f s  %9.2f us per row\n", name, seconds, seconds / kSourceRows * 1e6);
 }
 
-}  // namespace
+struct RowTimes {
+    Clock::duration expansion{};
+    Clock::duration sum{};
+    Clock::duration format{};
+};
 
-void PrintStageTimes(const std::string& electrodeFileName, unsigned threads)
-{
+// The rows in the run's batches, each stage timed on its own.
+RowTimes TimeRows(const RowPotentials& rowPotentials, const std::vector<Vector3>& points, int count,
+                  std::vector<std::string>& lines) {
+    RowTimes times;
+    auto work = rowPotentials.MakeWorkspace();
+    const int batch = rowPotentials.rowsPerPass();
+    std::vector<std::vector<double>> potentials(
+        static_cast<std::size_t>(batch), std::vector<double>(static_cast<std::size_t>(count)));
+    double* out[kMaxSeriesRows] = {};
+    for (int k = 0; k < batch; ++k)
+        out[k] = potentials[static_cast<std::size_t>(k)].data();
+    for (int first = 0; first < kSourceRows; first += batch) {
+        const int rows = std::min(batch, kSourceRows - first);
+        const auto start = Clock::now();
+        for (int k = 0; k < rows; ++k)
+            rowPotentials.Expand(points[static_cast<std::size_t>(first + k)], first + k, work, k);
+        const auto expanded = Clock::now();
+        rowPotentials.Sum(work, out, rows);
+        const auto summed = Clock::now();
+        for (int k = 0; k < rows; ++k)
+            FormatPotentialLine(out[k], count, lines[static_cast<std::size_t>(first + k)]);
+        times.format += Clock::now() - summed;
+        times.sum += summed - expanded;
+        times.expansion += expanded - start;
+    }
+    return times;
+}
+
+} // namespace
+
+void PrintStageTimes(const std::string& electrodeFileName, unsigned threads) {
     ElectrodeSet set(CountElectrodes(electrodeFileName));
     ShellCoefficients f;
     MakeShellCoefficients(f);
@@ -40,22 +76,10 @@ void PrintStageTimes(const std::string& electrodeFileName, unsigned threads)
     auto start = Clock::now();
     const ElectrodeTables tables(set, one);
     const double tableTime = Seconds(Clock::now() - start);
-    const RowPotentials rowPotentials(tables, f, FastestSeriesKernel());
-    auto work = rowPotentials.MakeWorkspace();
-    std::vector<double> potentials(static_cast<std::size_t>(set.count));
     std::vector<std::string> lines(kSourceRows);
-    Clock::duration expansion{}, sum{}, format{};
-    for (int row = 0; row < kSourceRows; ++row) {
-        start = Clock::now();
-        rowPotentials.Expand(points[static_cast<std::size_t>(row)], row, work);
-        const auto expanded = Clock::now();
-        rowPotentials.Sum(work, potentials.data());
-        const auto summed = Clock::now();
-        FormatPotentialLine(potentials.data(), set.count, lines[static_cast<std::size_t>(row)]);
-        format += Clock::now() - summed;
-        sum += summed - expanded;
-        expansion += expanded - start;
-    }
+    const RowTimes fastest =
+        TimeRows(RowPotentials(tables, f, FastestInstructionSet()), points, set.count, lines);
+
     start = Clock::now();
     {
         LeadFieldFile result;
@@ -68,17 +92,25 @@ void PrintStageTimes(const std::string& electrodeFileName, unsigned threads)
     WorkerPool pool(threads);
     start = Clock::now();
     RunRowPipeline(
-        pool, kSourceRows, RowsInFlight(pool.size()), [] {}, [](int, int, unsigned) {},
-        [](int, int) {});
+        pool, kSourceRows, RowsInFlight(pool.size(), 1), 1, [] {}, [](int, int, unsigned) {},
+        [](int) {});
     const double handOverTime = Seconds(Clock::now() - start);
 
-    std::printf("stages on one thread, %d electrodes, %s kernel:\n", set.count,
-                SeriesKernelName(FastestSeriesKernel()));
+    std::printf("stages on one thread, %d electrodes, %s:\n", set.count,
+                InstructionSetName(FastestInstructionSet()));
     std::printf("  %-22s %9.4f s\n", "electrode tables", tableTime);
-    PrintStage("dipole expansion", Seconds(expansion));
-    PrintStage("series sum", Seconds(sum));
-    PrintStage("formatting lines", Seconds(format));
+    PrintStage("dipole expansion", Seconds(fastest.expansion));
+    PrintStage("series sum", Seconds(fastest.sum));
+    PrintStage("formatting lines", Seconds(fastest.format));
     PrintStage("writing the file", writeTime);
     std::printf("hand-overs alone on %u workers:\n", pool.size());
     PrintStage("empty rows", handOverTime);
+
+    std::printf("row stages per instruction set, one thread:\n");
+    for (const InstructionSet isa : SupportedInstructionSets()) {
+        const RowTimes times = TimeRows(RowPotentials(tables, f, isa), points, set.count, lines);
+        std::printf("  %-8s expansion %9.2f us, sum %9.2f us per row (%d rows a pass)\n",
+                    InstructionSetName(isa), Seconds(times.expansion) / kSourceRows * 1e6,
+                    Seconds(times.sum) / kSourceRows * 1e6, SeriesRowsPerPass(isa));
+    }
 }

@@ -7,17 +7,72 @@
 
 namespace {
 
-std::size_t OrderOffset(int l) { return static_cast<std::size_t>((l - 1) * l / 2); }
+std::size_t OrderOffset(int l) {
+    return static_cast<std::size_t>((l - 1) * l / 2);
+}
 
-}  // namespace
+// What the entries of orders 1..l need, per row and per degree and order.
+struct OrderTerms {
+    int N;
+    double s;
+    double dr;
+    const double* P;
+    int stride;
+    const double* S;
+    const double* C;
+    const double* azimuthCos;
+    const double* azimuthSin;
+    const double* polarCos;
+    const double* polarSin;
+    const double* raise;
+    const double* lower;
+};
 
-DipoleExpander::DipoleExpander(int N)
-    : N_(N),
-      legendre_(N),
-      orderZero_(static_cast<std::size_t>(N) + 1),
-      raise_(OrderOffset(N + 1)),
-      lower_(OrderOffset(N + 1))
-{
+// The expressions of DipoleExpansion with the row's own factors taken out of the loops:
+//   D = 0.5 * (raise * P[l][m-1] - lower * P[l][m+1])   (m = l: raise/2 * P[l][m-1])
+//   Tc = (-d_phi * m * S[m]) * P[l][m] / s,  Ts = (d_phi * m * C[m]) * P[l][m] / s
+//   cos entry = l * d_r * P[l][m] * C[m] - (d_theta * C[m]) * D + Tc, sine entry likewise.
+__attribute__((always_inline)) inline void OrderEntries(const OrderTerms& k, double* out) {
+    for (int l = 1; l <= k.N; ++l) {
+        const double* Pl = k.P + static_cast<std::ptrdiff_t>(l) * k.stride;
+        const double* raise = k.raise + OrderOffset(l) - 1;
+        const double* lower = k.lower + OrderOffset(l) - 1;
+        const double ldr = l * k.dr;
+        double* outl = out + l * l;
+        for (int m = 1; m < l; ++m) {
+            const double D = 0.5 * (raise[m] * Pl[m - 1] - lower[m] * Pl[m + 1]);
+            const double Tc = k.azimuthCos[m] * Pl[m] / k.s;
+            const double Ts = k.azimuthSin[m] * Pl[m] / k.s;
+            const double radial = ldr * Pl[m];
+            outl[2 * m - 2] = radial * k.C[m] - k.polarCos[m] * D + Tc;
+            outl[2 * m - 1] = radial * k.S[m] - k.polarSin[m] * D + Ts;
+        }
+        const double D = raise[l] * Pl[l - 1];
+        const double Tc = k.azimuthCos[l] * Pl[l] / k.s;
+        const double Ts = k.azimuthSin[l] * Pl[l] / k.s;
+        const double radial = ldr * Pl[l];
+        outl[2 * l - 2] = radial * k.C[l] - k.polarCos[l] * D + Tc;
+        outl[2 * l - 1] = radial * k.S[l] - k.polarSin[l] * D + Ts;
+    }
+}
+
+void OrderEntriesGeneric(const OrderTerms& k, double* out) {
+    OrderEntries(k, out);
+}
+
+__attribute__((target("avx2"))) void OrderEntriesAvx2(const OrderTerms& k, double* out) {
+    OrderEntries(k, out);
+}
+
+__attribute__((target("avx512f"))) void OrderEntriesAvx512(const OrderTerms& k, double* out) {
+    OrderEntries(k, out);
+}
+
+} // namespace
+
+DipoleExpander::DipoleExpander(int N, InstructionSet isa)
+    : N_(N), isa_(isa), legendre_(N, isa), orderZero_(static_cast<std::size_t>(N) + 1),
+      raise_(OrderOffset(N + 1)), lower_(OrderOffset(N + 1)) {
     for (int l = 1; l <= N; ++l) {
         orderZero_[l] = -std::sqrt(static_cast<double>(l * (l + 1)));
         for (int m = 1; m <= l; ++m) {
@@ -29,8 +84,7 @@ DipoleExpander::DipoleExpander(int N)
     }
 }
 
-DipoleExpander::Workspace DipoleExpander::MakeWorkspace() const
-{
+DipoleExpander::Workspace DipoleExpander::MakeWorkspace() const {
     const std::size_t orders = static_cast<std::size_t>(N_) + 1;
     Workspace work;
     work.legendre.resize(orders * orders);
@@ -43,8 +97,8 @@ DipoleExpander::Workspace DipoleExpander::MakeWorkspace() const
     return work;
 }
 
-void DipoleExpander::Expand(const Vector3& pos, const Vector3& dir, double* out, Workspace& work) const
-{
+void DipoleExpander::Expand(const Vector3& pos, const Vector3& dir, double* out,
+                            Workspace& work) const {
     const int N = N_;
     const double x = pos.x;
     const double y = pos.y;
@@ -82,15 +136,11 @@ void DipoleExpander::Expand(const Vector3& pos, const Vector3& dir, double* out,
     double* P = work.legendre.data();
     legendre_.Fill(c, P, stride);
 
-    double* azimuthCos = work.azimuthCos.data();
-    double* azimuthSin = work.azimuthSin.data();
-    double* polarCos = work.polarCos.data();
-    double* polarSin = work.polarSin.data();
     for (int m = 1; m <= N; ++m) {
-        azimuthCos[m] = -dphi * m * S[m];
-        azimuthSin[m] = dphi * m * C[m];
-        polarCos[m] = dtheta * C[m];
-        polarSin[m] = dtheta * S[m];
+        work.azimuthCos[m] = -dphi * m * S[m];
+        work.azimuthSin[m] = dphi * m * C[m];
+        work.polarCos[m] = dtheta * C[m];
+        work.polarSin[m] = dtheta * S[m];
     }
 
     for (int l = 1; l <= N; ++l) {
@@ -99,20 +149,28 @@ void DipoleExpander::Expand(const Vector3& pos, const Vector3& dir, double* out,
         out[l * l - 1] = l * dr * Pl[0] - dtheta * D0;
     }
 
-    for (int l = 1; l <= N; ++l) {
-        const double* Pl = P + static_cast<std::ptrdiff_t>(l) * stride;
-        const double* raise = raise_.data() + OrderOffset(l) - 1;
-        const double* lower = lower_.data() + OrderOffset(l) - 1;
-        const double ldr = l * dr;
-        double* outl = out + l * l;
-        for (int m = 1; m <= l; ++m) {
-            const double D = m == l ? raise[m] * Pl[m - 1]
-                                    : 0.5 * (raise[m] * Pl[m - 1] - lower[m] * Pl[m + 1]);
-            const double Tc = azimuthCos[m] * Pl[m] / s;
-            const double Ts = azimuthSin[m] * Pl[m] / s;
-            const double radial = ldr * Pl[m];
-            outl[2 * m - 2] = radial * C[m] - polarCos[m] * D + Tc;
-            outl[2 * m - 1] = radial * S[m] - polarSin[m] * D + Ts;
-        }
+    const OrderTerms terms{N,
+                           s,
+                           dr,
+                           P,
+                           stride,
+                           S,
+                           C,
+                           work.azimuthCos.data(),
+                           work.azimuthSin.data(),
+                           work.polarCos.data(),
+                           work.polarSin.data(),
+                           raise_.data(),
+                           lower_.data()};
+    switch (isa_) {
+    case InstructionSet::Generic:
+        OrderEntriesGeneric(terms, out);
+        return;
+    case InstructionSet::Avx2:
+        OrderEntriesAvx2(terms, out);
+        return;
+    case InstructionSet::Avx512:
+        OrderEntriesAvx512(terms, out);
+        return;
     }
 }

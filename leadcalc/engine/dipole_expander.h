@@ -1,23 +1,26 @@
 #pragma once
 
+#include "instruction_set.h"
 #include "legendre_recurrence.h"
 #include "vector3.h"
 
 #include <vector>
 
 // DipoleExpansion's coefficients, bit for bit, for many dipoles: the square roots that depend
-// only on degree and order are worked out once, and the Legendre table comes from a
-// LegendreRecurrence. Positions on the z axis and at the centre go to DipoleExpansion itself.
+// only on degree and order are worked out once, the Legendre table comes from a
+// LegendreRecurrence, and the entries of a degree are computed side by side. Positions on the z
+// axis and at the centre go to DipoleExpansion itself.
 class DipoleExpander {
 public:
-    explicit DipoleExpander(int N);
+    // The instruction set must be supported by this processor.
+    DipoleExpander(int N, InstructionSet isa);
 
     // A caller's own working memory; one per thread.
     struct Workspace {
         std::vector<double> legendre;
         std::vector<double> sine, cosine;
-        std::vector<double> azimuthCos, azimuthSin;  // the azimuthal terms before P[l][m] / s
-        std::vector<double> polarCos, polarSin;      // d_theta * C[m], d_theta * S[m]
+        std::vector<double> azimuthCos, azimuthSin; // the azimuthal terms before P[l][m] / s
+        std::vector<double> polarCos, polarSin;     // d_theta * C[m], d_theta * S[m]
     };
     Workspace MakeWorkspace() const;
 
@@ -26,8 +29,9 @@ public:
 
 private:
     int N_;
+    InstructionSet isa_;
     LegendreRecurrence legendre_;
-    std::vector<double> orderZero_;  // -sqrt(l (l + 1))
+    std::vector<double> orderZero_; // -sqrt(l (l + 1))
     // Per degree l and order 1 <= m <= l, packed: sqrt((l-m+1)(l+m)) and sqrt((l-m)(l+m+1)); for
     // m = l the first is already halved.
     std::vector<double> raise_;

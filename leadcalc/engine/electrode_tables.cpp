@@ -11,8 +11,7 @@ constexpr int kTableDegree = 151;
 constexpr int kTableSize = kTableDegree + 1;
 
 // The same calls the series makes for an electrode, so that every value is the same double.
-void FillLane(ElectrodeBlock& block, int lane, double theta, double phi)
-{
+void FillLane(ElectrodeBlock& block, int lane, double theta, double phi) {
     const std::unique_ptr<double*, void (*)(RowMatrix)> T(AllocMatrix(kTableSize, kTableSize),
                                                           FreeMatrix);
     LegendreTable(kTableDegree, std::cos(theta), T.get());
@@ -25,13 +24,11 @@ void FillLane(ElectrodeBlock& block, int lane, double theta, double phi)
     }
 }
 
-}  // namespace
+} // namespace
 
 ElectrodeTables::ElectrodeTables(const ElectrodeSet& set, WorkerPool& pool)
-    : count_(set.count),
-      blocks_((set.count + kElectrodeLanes - 1) / kElectrodeLanes),
-      blocks_data_(new ElectrodeBlock[static_cast<std::size_t>(blocks_)]())
-{
+    : count_(set.count), blocks_((set.count + kElectrodeLanes - 1) / kElectrodeLanes),
+      blocks_data_(new ElectrodeBlock[static_cast<std::size_t>(blocks_)]()) {
     ParallelFor(pool, count_, [&](int e) {
         FillLane(blocks_data_[e / kElectrodeLanes], e % kElectrodeLanes, set.theta[e], set.phi[e]);
     });

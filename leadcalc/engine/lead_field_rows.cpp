@@ -1,46 +1,43 @@
 #include "lead_field_rows.h"
 
-#include "electrode_tables.h"
 #include "lead_field_file.h"
 #include "row_pipeline.h"
-#include "row_potentials.h"
-#include "worker_pool.h"
+#include "series_kernel.h"
 
-namespace {
+LeadFieldRows::LeadFieldRows(const ElectrodeSet& set, const ShellCoefficients& f,
+                             const std::vector<Vector3>& points,
+                             const LeadFieldRowsOptions& options)
+    : points_(points), count_(set.count), pool_(options.threads), tables_(set, pool_),
+      rowPotentials_(tables_, f, options.isa), batch_(rowPotentials_.rowsPerPass()),
+      inFlight_(RowsInFlight(pool_.size(), batch_)), workspaces_(pool_.size()),
+      slots_(static_cast<std::size_t>(inFlight_),
+             Slot{std::vector<double>(static_cast<std::size_t>(set.count)), {}}) {
+    // Made by the workers, so that their pages are first touched in parallel.
+    ParallelFor(pool_, static_cast<int>(pool_.size()), [this](int worker) {
+        workspaces_[static_cast<std::size_t>(worker)] = rowPotentials_.MakeWorkspace();
+    });
+}
 
-struct RowSlot {
-    std::vector<double> potentials;
-    std::string line;
-};
+void LeadFieldRows::Compute(int first, int count, unsigned worker) {
+    RowPotentials::Workspace& work = workspaces_[worker];
+    double* potentials[kMaxSeriesRows] = {};
+    for (int k = 0; k < count; ++k) {
+        rowPotentials_.Expand(points_[static_cast<std::size_t>(first + k)], first + k, work, k);
+        potentials[k] = SlotOf(first + k).potentials.data();
+    }
+    rowPotentials_.Sum(work, potentials, count);
+    for (int k = 0; k < count; ++k) {
+        Slot& slot = SlotOf(first + k);
+        FormatPotentialLine(slot.potentials.data(), count_, slot.line);
+    }
+}
 
-}  // namespace
-
-void ComputeLeadFieldRows(const ElectrodeSet& set, const ShellCoefficients& f,
-                          const std::vector<Vector3>& points, const ProgressHook& progress,
-                          const LeadFieldRowSink& sink, const LeadFieldRowsOptions& options)
-{
-    WorkerPool pool(options.threads);
-    const ElectrodeTables tables(set, pool);
-    const RowPotentials rowPotentials(tables, f, options.kernel);
-
-    std::vector<RowPotentials::Workspace> workspaces;
-    workspaces.reserve(pool.size());
-    for (unsigned worker = 0; worker < pool.size(); ++worker)
-        workspaces.push_back(rowPotentials.MakeWorkspace());
-    const int inFlight = RowsInFlight(pool.size());
-    std::vector<RowSlot> slots(static_cast<std::size_t>(inFlight),
-                               RowSlot{std::vector<double>(static_cast<std::size_t>(set.count)), {}});
-
+void LeadFieldRows::Run(const ProgressHook& progress, const LeadFieldRowSink& sink) {
     RunRowPipeline(
-        pool, static_cast<int>(points.size()), inFlight, progress,
-        [&](int row, int slot, unsigned worker) {
-            RowSlot& out = slots[static_cast<std::size_t>(slot)];
-            rowPotentials.Compute(points[static_cast<std::size_t>(row)], row, workspaces[worker],
-                                  out.potentials.data());
-            FormatPotentialLine(out.potentials.data(), set.count, out.line);
-        },
-        [&](int row, int slot) {
-            const RowSlot& out = slots[static_cast<std::size_t>(slot)];
-            sink(row, out.potentials.data(), out.line);
+        pool_, static_cast<int>(points_.size()), inFlight_, batch_, progress,
+        [this](int first, int count, unsigned worker) { Compute(first, count, worker); },
+        [&](int row) {
+            const Slot& slot = SlotOf(row);
+            sink(row, slot.potentials.data(), slot.line);
         });
 }

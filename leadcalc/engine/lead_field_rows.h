@@ -1,10 +1,13 @@
 #pragma once
 
 #include "electrode_set.h"
+#include "electrode_tables.h"
+#include "instruction_set.h"
 #include "lead_field_run.h"
-#include "series_kernel.h"
+#include "row_potentials.h"
 #include "shell_coefficients.h"
 #include "vector3.h"
+#include "worker_pool.h"
 
 #include <functional>
 #include <string>
@@ -16,13 +19,38 @@ using LeadFieldRowSink =
     std::function<void(int row, const double* potentials, const std::string& line)>;
 
 struct LeadFieldRowsOptions {
-    unsigned threads = 0;  // 0: every core
-    SeriesKernel kernel = FastestSeriesKernel();
+    unsigned threads = 0; // 0: every core
+    InstructionSet isa = FastestInstructionSet();
 };
 
-// The rows of the run for the given source points: progress() once per row, in order on the
-// calling thread, each before its row is computed; rows are computed on a worker pool that is
-// gone when this returns.
-void ComputeLeadFieldRows(const ElectrodeSet& set, const ShellCoefficients& f,
-                          const std::vector<Vector3>& points, const ProgressHook& progress,
-                          const LeadFieldRowSink& sink, const LeadFieldRowsOptions& options);
+// The rows of a run for the given source points. Everything a run needs is made when this is
+// made, so that a failure leaves the result file untouched; the worker pool is gone with it.
+class LeadFieldRows {
+public:
+    LeadFieldRows(const ElectrodeSet& set, const ShellCoefficients& f,
+                  const std::vector<Vector3>& points, const LeadFieldRowsOptions& options);
+
+    // progress() once per row, in order on the calling thread, each before its row is computed;
+    // at most rowsInFlight() rows ahead of the rows given to the sink.
+    void Run(const ProgressHook& progress, const LeadFieldRowSink& sink);
+
+    int rowsInFlight() const { return inFlight_; }
+
+private:
+    struct Slot {
+        std::vector<double> potentials;
+        std::string line;
+    };
+    Slot& SlotOf(int row) { return slots_[static_cast<std::size_t>(row % inFlight_)]; }
+    void Compute(int first, int count, unsigned worker);
+
+    const std::vector<Vector3>& points_;
+    int count_;
+    WorkerPool pool_;
+    ElectrodeTables tables_;
+    RowPotentials rowPotentials_;
+    int batch_;
+    int inFlight_;
+    std::vector<RowPotentials::Workspace> workspaces_;
+    std::vector<Slot> slots_;
+};

@@ -5,13 +5,61 @@
 
 namespace {
 
-std::size_t RecurrenceOffset(int l) { return static_cast<std::size_t>((l - 2) * (l - 1) / 2); }
+std::size_t RecurrenceOffset(int l) {
+    return static_cast<std::size_t>((l - 2) * (l - 1) / 2);
+}
 
-}  // namespace
+struct Factors {
+    int N;
+    const double* diagonal;
+    const double* firstStep;
+    const double* upper;
+    const double* lower;
+    const double* divisor;
+};
 
-LegendreRecurrence::LegendreRecurrence(int N)
-    : N_(N), diagonal_(static_cast<std::size_t>(N) + 1), firstStep_(static_cast<std::size_t>(N) + 1)
-{
+__attribute__((always_inline)) inline void FillRows(const Factors& k, double x, double* P,
+                                                    int stride) {
+    const double s = std::sqrt((1.0 - x) * (1.0 + x));
+    P[0] = 1.0;
+    // The diagonal's running product s * (s * ... (+-1)); its sign is that of (-1)^m.
+    double power = 1.0;
+    for (int l = 1; l <= k.N; ++l) {
+        double* row = P + static_cast<std::ptrdiff_t>(l) * stride;
+        const double* above = row - stride;
+        if (l >= 2) {
+            const double* twoAbove = above - stride;
+            const std::size_t i = RecurrenceOffset(l);
+            const double* upper = k.upper + i;
+            const double* lower = k.lower + i;
+            const double* divisor = k.divisor + i;
+            for (int m = 0; m <= l - 2; ++m)
+                row[m] = (upper[m] * x * above[m] - lower[m] * twoAbove[m]) / divisor[m];
+        }
+        row[l - 1] = k.firstStep[l - 1] * x * above[l - 1];
+        power = s * power;
+        row[l] = k.diagonal[l] * (l % 2 != 0 ? -power : power);
+    }
+}
+
+void FillGeneric(const Factors& k, double x, double* P, int stride) {
+    FillRows(k, x, P, stride);
+}
+
+__attribute__((target("avx2"))) void FillAvx2(const Factors& k, double x, double* P, int stride) {
+    FillRows(k, x, P, stride);
+}
+
+__attribute__((target("avx512f"))) void FillAvx512(const Factors& k, double x, double* P,
+                                                   int stride) {
+    FillRows(k, x, P, stride);
+}
+
+} // namespace
+
+LegendreRecurrence::LegendreRecurrence(int N, InstructionSet isa)
+    : N_(N), isa_(isa), diagonal_(static_cast<std::size_t>(N) + 1),
+      firstStep_(static_cast<std::size_t>(N) + 1) {
     double f = 1.0;
     diagonal_[0] = 1.0;
     for (int m = 1; m <= N; ++m) {
@@ -36,26 +84,18 @@ LegendreRecurrence::LegendreRecurrence(int N)
     }
 }
 
-void LegendreRecurrence::Fill(double x, double* P, int stride) const
-{
-    const double s = std::sqrt((1.0 - x) * (1.0 + x));
-    P[0] = 1.0;
-    // The diagonal's running product s * (s * ... (+-1)); its sign is that of (-1)^m.
-    double power = 1.0;
-    for (int l = 1; l <= N_; ++l) {
-        double* row = P + static_cast<std::ptrdiff_t>(l) * stride;
-        const double* above = row - stride;
-        if (l >= 2) {
-            const double* twoAbove = above - stride;
-            const std::size_t i = RecurrenceOffset(l);
-            const double* upper = upper_.data() + i;
-            const double* lower = lower_.data() + i;
-            const double* divisor = divisor_.data() + i;
-            for (int m = 0; m <= l - 2; ++m)
-                row[m] = (upper[m] * x * above[m] - lower[m] * twoAbove[m]) / divisor[m];
-        }
-        row[l - 1] = firstStep_[l - 1] * x * above[l - 1];
-        power = s * power;
-        row[l] = diagonal_[l] * (l % 2 != 0 ? -power : power);
+void LegendreRecurrence::Fill(double x, double* P, int stride) const {
+    const Factors factors{
+        N_, diagonal_.data(), firstStep_.data(), upper_.data(), lower_.data(), divisor_.data()};
+    switch (isa_) {
+    case InstructionSet::Generic:
+        FillGeneric(factors, x, P, stride);
+        return;
+    case InstructionSet::Avx2:
+        FillAvx2(factors, x, P, stride);
+        return;
+    case InstructionSet::Avx512:
+        FillAvx512(factors, x, P, stride);
+        return;
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "instruction_set.h"
+
 #include <vector>
 
 // LegendreTable's values, bit for bit, for many arguments: the factors of the recurrence that
@@ -7,17 +9,17 @@
 // that the entries of one degree do not wait for one another.
 class LegendreRecurrence {
 public:
-    explicit LegendreRecurrence(int N);
-
-    int degree() const { return N_; }
+    // The instruction set must be supported by this processor.
+    LegendreRecurrence(int N, InstructionSet isa);
 
     // P[l * stride + m] = LegendreTable's P[l][m] for 0 <= m <= l <= N; nothing else is written.
     void Fill(double x, double* P, int stride) const;
 
 private:
     int N_;
-    std::vector<double> diagonal_;   // sqrt of prod (2k - 1) / (2k), k = 1..m
-    std::vector<double> firstStep_;  // sqrt(2m + 1)
+    InstructionSet isa_;
+    std::vector<double> diagonal_;  // sqrt of prod (2k - 1) / (2k), k = 1..m
+    std::vector<double> firstStep_; // sqrt(2m + 1)
     // Per degree l >= 2 and order m <= l - 2, packed: the factors of P[l-1][m] (before x) and of
     // P[l-2][m], and the divisor l - m.
     std::vector<double> upper_;

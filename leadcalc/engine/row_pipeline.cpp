@@ -1,5 +1,6 @@
 #include "row_pipeline.h"
 
+#include <algorithm>
 #include <atomic>
 #include <exception>
 #include <memory>
@@ -15,8 +16,7 @@ enum RowState : int { kPending = 0, kComputed = 1, kFailed = 2 };
 constexpr int kSpins = 5000;
 
 // Returns once `value` no longer holds `old`.
-void AwaitChange(const std::atomic<int>& value, int old)
-{
+void AwaitChange(const std::atomic<int>& value, int old) {
     for (int spin = 0; spin < kSpins; ++spin) {
         if (value.load(std::memory_order_acquire) != old)
             return;
@@ -38,19 +38,24 @@ struct PipelineState {
     std::mutex failureMutex;
     std::exception_ptr failure;
 
-    // The next row a worker may compute, or -1 when there is none left to it.
-    int Claim()
-    {
+    // The next rows a worker may compute, as many as are handed out up to `batch`; a count of 0
+    // when there are none left to it.
+    struct Claimed {
+        int first;
+        int count;
+    };
+    Claimed Claim(int batch) {
         for (;;) {
             if (stop.load())
-                return -1;
-            int row = claimed.load();
-            if (row >= rows)
-                return -1;
+                return {0, 0};
+            int first = claimed.load();
+            if (first >= rows)
+                return {0, 0};
             const int available = handedOut.load();
-            if (row < available) {
-                if (claimed.compare_exchange_weak(row, row + 1))
-                    return row;
+            if (first < available) {
+                const int count = available - first < batch ? available - first : batch;
+                if (claimed.compare_exchange_weak(first, first + count))
+                    return {first, count};
                 continue;
             }
             AwaitChange(handedOut, available);
@@ -62,8 +67,7 @@ struct PipelineState {
 class StopOnExit {
 public:
     StopOnExit(WorkerPool& pool, PipelineState& state) : pool_(pool), state_(state) {}
-    ~StopOnExit()
-    {
+    ~StopOnExit() {
         state_.stop.store(true);
         state_.handedOut.fetch_add(1);
         state_.handedOut.notify_all();
@@ -77,30 +81,35 @@ private:
     PipelineState& state_;
 };
 
-}  // namespace
+} // namespace
 
-int RowsInFlight(unsigned workers) { return 2 * static_cast<int>(workers); }
+int RowsInFlight(unsigned workers, int batch) {
+    return static_cast<int>(workers) * (batch + 1);
+}
 
-void RunRowPipeline(WorkerPool& pool, int rows, int inFlight, const std::function<void()>& progress,
-                    const std::function<void(int row, int slot, unsigned worker)>& compute,
-                    const std::function<void(int row, int slot)>& write)
-{
+void RunRowPipeline(WorkerPool& pool, int rows, int inFlight, int batch,
+                    const std::function<void()>& progress,
+                    const std::function<void(int first, int count, unsigned worker)>& compute,
+                    const std::function<void(int row)>& write) {
     PipelineState state(rows);
     for (int row = 0; row < rows; ++row)
         state.state[row].store(kPending);
     pool.Start([&](unsigned worker) {
-        for (int row; (row = state.Claim()) >= 0;) {
+        for (PipelineState::Claimed rowsOfWorker; (rowsOfWorker = state.Claim(batch)).count > 0;) {
             int outcome = kComputed;
             try {
-                compute(row, row % inFlight, worker);
+                compute(rowsOfWorker.first, rowsOfWorker.count, worker);
             } catch (...) {
                 std::lock_guard lock(state.failureMutex);
                 if (!state.failure)
                     state.failure = std::current_exception();
                 outcome = kFailed;
             }
-            state.state[row].store(outcome);
-            state.state[row].notify_one();
+            for (int row = rowsOfWorker.first; row < rowsOfWorker.first + rowsOfWorker.count;
+                 ++row) {
+                state.state[row].store(outcome);
+                state.state[row].notify_one();
+            }
         }
     });
     const StopOnExit stopOnExit(pool, state);
@@ -113,14 +122,17 @@ void RunRowPipeline(WorkerPool& pool, int rows, int inFlight, const std::functio
             std::lock_guard lock(state.failureMutex);
             std::rethrow_exception(state.failure);
         }
-        write(written, written % inFlight);
+        write(written);
         ++written;
     };
-    for (int row = 0; row < rows; ++row) {
+    // Rows are handed out a batch at a time, so that a worker finds a whole batch waiting.
+    for (int row = 0; row < rows;) {
         while (row - written >= inFlight)
             writeNext();
-        progress();
-        state.handedOut.store(row + 1);
+        const int end = std::min({rows, row + batch, written + inFlight});
+        for (; row < end; ++row)
+            progress();
+        state.handedOut.store(row);
         state.handedOut.notify_one();
     }
     while (written < rows)

@@ -9,35 +9,38 @@ namespace {
 
 constexpr int kExpansionDegree = 150;
 
-}  // namespace
+} // namespace
 
 RowPotentials::RowPotentials(const ElectrodeTables& tables, const ShellCoefficients& f,
-                             SeriesKernel kernel)
-    : tables_(tables), f_(f), kernel_(kernel), expander_(kExpansionDegree)
-{
-}
+                             InstructionSet isa)
+    : tables_(tables), f_(f), isa_(isa), expander_(kExpansionDegree, isa) {}
 
-RowPotentials::Workspace RowPotentials::MakeWorkspace() const
-{
+RowPotentials::Workspace RowPotentials::MakeWorkspace() const {
+    const auto rows = static_cast<std::size_t>(rowsPerPass());
     return Workspace{expander_.MakeWorkspace(),
-                     std::vector<double>(DipoleCoefficientCount(kExpansionDegree)), {}};
+                     std::vector<std::vector<double>>(
+                         rows, std::vector<double>(DipoleCoefficientCount(kExpansionDegree))),
+                     std::vector<SeriesRow>(rows)};
 }
 
-void RowPotentials::Expand(const Vector3& p, int row, Workspace& work) const
-{
+void RowPotentials::Expand(const Vector3& p, int row, Workspace& work, int k) const {
     const double norm = std::sqrt(std::pow(p.x, 2.0) + std::pow(p.y, 2.0) + std::pow(p.z, 2.0));
     Vector3 d{0.0, 0.0, 1.0};
     if (row < kCapRows)
         d = {p.x / norm, p.y / norm, p.z / norm};
     const double rho0 = norm;
-    expander_.Expand(p, d, work.coefficients.data(), work.expansion);
-    work.series.c = work.coefficients.data();
-    work.series.f = f_.data();
+    std::vector<double>& coefficients = work.coefficients[static_cast<std::size_t>(k)];
+    SeriesRow& series = work.series[static_cast<std::size_t>(k)];
+    expander_.Expand(p, d, coefficients.data(), work.expansion);
+    series.c = coefficients.data();
+    series.f = f_.data();
     for (int l = 1; l <= kSeriesDegrees; ++l)
-        work.series.rp[l] = std::pow(rho0, static_cast<double>(l - 1));
+        series.rp[l] = std::pow(rho0, static_cast<double>(l - 1));
 }
 
-void RowPotentials::Sum(const Workspace& work, double* potentials) const
-{
-    SumSeries(kernel_, tables_, work.series, potentials);
+void RowPotentials::Sum(const Workspace& work, double* const* potentials, int count) const {
+    const SeriesRow* rows[kMaxSeriesRows] = {};
+    for (int k = 0; k < count; ++k)
+        rows[k] = &work.series[static_cast<std::size_t>(k)];
+    SumSeries(isa_, tables_, rows, potentials, count);
 }

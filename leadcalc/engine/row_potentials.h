@@ -2,39 +2,43 @@
 
 #include "dipole_expander.h"
 #include "electrode_tables.h"
+#include "instruction_set.h"
 #include "series_kernel.h"
 #include "shell_coefficients.h"
 #include "vector3.h"
 
 #include <vector>
 
-// The potentials of one source row at every electrode, the doubles the literal run computes.
+// The potentials of source rows at every electrode: the same doubles as the plain run.
 class RowPotentials {
 public:
-    RowPotentials(const ElectrodeTables& tables, const ShellCoefficients& f, SeriesKernel kernel);
+    RowPotentials(const ElectrodeTables& tables, const ShellCoefficients& f, InstructionSet isa);
 
-    // One per thread.
+    // One per thread; holds up to rowsPerPass() expanded rows.
     struct Workspace {
         DipoleExpander::Workspace expansion;
-        std::vector<double> coefficients;
-        SeriesRow series;
+        std::vector<std::vector<double>> coefficients;
+        std::vector<SeriesRow> series;
     };
     Workspace MakeWorkspace() const;
 
+    // How many expanded rows one Sum takes.
+    int rowsPerPass() const { return SeriesRowsPerPass(isa_); }
+
     // Rows below 2600 have a radial dipole, the others one along +z.
-    void Compute(const Vector3& p, int row, Workspace& work, double* potentials) const
-    {
-        Expand(p, row, work);
-        Sum(work, potentials);
+    void Compute(const Vector3& p, int row, Workspace& work, double* potentials) const {
+        Expand(p, row, work, 0);
+        Sum(work, &potentials, 1);
     }
 
-    // The two halves of Compute: the row's dipole coefficients and rho0^(l-1), then the series.
-    void Expand(const Vector3& p, int row, Workspace& work) const;
-    void Sum(const Workspace& work, double* potentials) const;
+    // The dipole coefficients and rho0^(l-1) of a row, kept in the workspace as its entry k.
+    void Expand(const Vector3& p, int row, Workspace& work, int k) const;
+    // The series of entries 0 .. count - 1; potentials[k] for entry k.
+    void Sum(const Workspace& work, double* const* potentials, int count) const;
 
 private:
     const ElectrodeTables& tables_;
     const ShellCoefficients& f_;
-    SeriesKernel kernel_;
+    InstructionSet isa_;
     DipoleExpander expander_;
 };

@@ -4,123 +4,152 @@
 
 namespace {
 
-using Lanes = double __attribute__((vector_size(kElectrodeLanes * sizeof(double)), may_alias));
-
 constexpr double kSigma = 1.0;
 constexpr double kPi = 3.14159265359;
 constexpr double kOrderZeroWeight = 1.0 / (kSigma * 4.0 * kPi);
 constexpr double kOrderWeight = 2.0 / (kSigma * 4.0 * kPi);
 
-// One block of electrodes, written out term by term as the literal run does per electrode:
-//   m = 0:  t = c * T * rp                      s = s + f * t * w0
+// One block of electrodes for a few rows at once, term by term in the order of the plain sum of
+// one electrode and row:
+//   m = 0:  t = c * T * rp                         s = s + f * t * w0
 //   m >= 1: t = (cos * c' + sin * c'') * (T * rp)  s = s + f * t * w
-// with every product taken from the left.
-__attribute__((always_inline)) inline void SumBlock(const ElectrodeBlock& block, const SeriesRow& row,
-                                                    double* out)
-{
-    const auto* legendre = reinterpret_cast<const Lanes*>(block.legendre);
-    const auto* cosine = reinterpret_cast<const Lanes*>(block.cosine);
-    const auto* sine = reinterpret_cast<const Lanes*>(block.sine);
-    const double* c = row.c;
-    Lanes potential = {};
+// with every product taken from the left. The rows share the block's loads; the block's lanes go
+// in vectors of the register width.
+template <int Width, int Rows>
+__attribute__((always_inline)) inline void SumBlock(const ElectrodeBlock& block,
+                                                    const SeriesRow* const* rows,
+                                                    double (*out)[kElectrodeLanes]) {
+    // A typedef, not a using-declaration: in a template GCC drops the attributes of the latter.
+    typedef double Lanes __attribute__((vector_size(Width * sizeof(double)), may_alias));
+    static_assert(sizeof(Lanes) == Width * sizeof(double));
+    constexpr int kParts = kElectrodeLanes / Width;
+    const Lanes* legendre = reinterpret_cast<const Lanes*>(block.legendre);
+    const Lanes* cosine = reinterpret_cast<const Lanes*>(block.cosine);
+    const Lanes* sine = reinterpret_cast<const Lanes*>(block.sine);
+    // The parts and rows stay in registers only when their loops are unrolled.
+    Lanes potential[Rows][kParts] = {};
     for (int l = 1; l <= kSeriesDegrees; ++l) {
-        const double rp = row.rp[l];
-        const double f = row.f[l];
-        const Lanes* T = legendre + SeriesTermIndex(l, 0);
-        const double* cl = c + l * l;
-        Lanes s = {};
-        const Lanes t0 = c[l * l - 1] * T[0] * rp;
-        s = s + f * t0 * kOrderZeroWeight;
-        for (int m = 1; m <= l; ++m) {
-            const Lanes t = (cosine[m] * cl[2 * m - 2] + sine[m] * cl[2 * m - 1]) * (T[m] * rp);
-            s = s + f * t * kOrderWeight;
+        const Lanes* T = legendre + SeriesTermIndex(l, 0) * kParts;
+        double rp[Rows];
+        double f[Rows];
+        const double* cl[Rows];
+        Lanes s[Rows][kParts] = {};
+#pragma GCC unroll 8
+        for (int r = 0; r < Rows; ++r) {
+            rp[r] = rows[r]->rp[l];
+            f[r] = rows[r]->f[l];
+            cl[r] = rows[r]->c + l * l;
+#pragma GCC unroll 8
+            for (int j = 0; j < kParts; ++j) {
+                const Lanes t = cl[r][-1] * T[j] * rp[r];
+                s[r][j] = s[r][j] + f[r] * t * kOrderZeroWeight;
+            }
         }
-        potential = potential + s;
+        for (int m = 1; m <= l; ++m) {
+#pragma GCC unroll 8
+            for (int j = 0; j < kParts; ++j) {
+                const Lanes cosineTerm = cosine[m * kParts + j];
+                const Lanes sineTerm = sine[m * kParts + j];
+                const Lanes legendreTerm = T[m * kParts + j];
+#pragma GCC unroll 8
+                for (int r = 0; r < Rows; ++r) {
+                    const Lanes t = (cosineTerm * cl[r][2 * m - 2] + sineTerm * cl[r][2 * m - 1]) *
+                                    (legendreTerm * rp[r]);
+                    s[r][j] = s[r][j] + f[r] * t * kOrderWeight;
+                }
+            }
+        }
+#pragma GCC unroll 8
+        for (int r = 0; r < Rows; ++r)
+#pragma GCC unroll 8
+            for (int j = 0; j < kParts; ++j)
+                potential[r][j] = potential[r][j] + s[r][j];
     }
-    std::memcpy(out, &potential, sizeof potential);
+    for (int r = 0; r < Rows; ++r)
+        std::memcpy(out[r], potential[r], sizeof potential[r]);
 }
 
-__attribute__((always_inline)) inline void SumBlocks(const ElectrodeTables& tables,
-                                                     const SeriesRow& row, double* potentials)
-{
+template <int Width, int Rows>
+__attribute__((always_inline)) inline void
+SumBlocks(const ElectrodeTables& tables, const SeriesRow* const* rows, double* const* potentials) {
     for (int b = 0; b < tables.blocks(); ++b) {
-        alignas(64) double lanes[kElectrodeLanes];
-        SumBlock(tables.block(b), row, lanes);
+        alignas(64) double lanes[Rows][kElectrodeLanes];
+        SumBlock<Width, Rows>(tables.block(b), rows, lanes);
         const int first = b * kElectrodeLanes;
-        const int used = tables.count() - first < kElectrodeLanes ? tables.count() - first
-                                                                  : kElectrodeLanes;
-        std::memcpy(potentials + first, lanes, static_cast<std::size_t>(used) * sizeof(double));
+        const int used =
+            tables.count() - first < kElectrodeLanes ? tables.count() - first : kElectrodeLanes;
+        for (int r = 0; r < Rows; ++r)
+            std::memcpy(potentials[r] + first, lanes[r],
+                        static_cast<std::size_t>(used) * sizeof(double));
     }
 }
 
-void SumGeneric(const ElectrodeTables& tables, const SeriesRow& row, double* potentials)
-{
-    SumBlocks(tables, row, potentials);
+// Groups of Rows rows, then the rest in smaller groups.
+template <int Width, int Rows>
+__attribute__((always_inline)) inline void SumRows(const ElectrodeTables& tables,
+                                                   const SeriesRow* const* rows,
+                                                   double* const* potentials, int count) {
+    for (; count >= Rows; count -= Rows, rows += Rows, potentials += Rows)
+        SumBlocks<Width, Rows>(tables, rows, potentials);
+    if constexpr (Rows > 1)
+        if (count > 0)
+            SumRows<Width, Rows - 1>(tables, rows, potentials, count);
 }
 
-__attribute__((target("avx2"))) void SumAvx2(const ElectrodeTables& tables, const SeriesRow& row,
-                                             double* potentials)
-{
-    SumBlocks(tables, row, potentials);
+// As many rows per group as the registers hold: 16 vector registers below AVX-512, 32 with it.
+constexpr int kGenericRows = 1;
+constexpr int kAvx2Rows = 2;
+constexpr int kAvx512Rows = 4;
+static_assert(kAvx512Rows <= kMaxSeriesRows);
+
+void SumGeneric(const ElectrodeTables& tables, const SeriesRow* const* rows,
+                double* const* potentials, int count) {
+    SumRows<2, kGenericRows>(tables, rows, potentials, count);
+}
+
+__attribute__((target("avx2"))) void SumAvx2(const ElectrodeTables& tables,
+                                             const SeriesRow* const* rows,
+                                             double* const* potentials, int count) {
+    SumRows<4, kAvx2Rows>(tables, rows, potentials, count);
 }
 
 __attribute__((target("avx512f"))) void SumAvx512(const ElectrodeTables& tables,
-                                                  const SeriesRow& row, double* potentials)
-{
-    SumBlocks(tables, row, potentials);
+                                                  const SeriesRow* const* rows,
+                                                  double* const* potentials, int count) {
+    SumRows<8, kAvx512Rows>(tables, rows, potentials, count);
 }
 
-}  // namespace
+} // namespace
 
-bool SeriesKernelSupported(SeriesKernel kernel)
-{
-    switch (kernel) {
-    case SeriesKernel::Generic:
-        return true;
-    case SeriesKernel::Avx2:
-        return __builtin_cpu_supports("avx2");
-    case SeriesKernel::Avx512:
-        return __builtin_cpu_supports("avx512f");
+int SeriesRowsPerPass(InstructionSet isa) {
+    switch (isa) {
+    case InstructionSet::Generic:
+        return kGenericRows;
+    case InstructionSet::Avx2:
+        return kAvx2Rows;
+    case InstructionSet::Avx512:
+        return kAvx512Rows;
     }
-    return false;
+    return 1;
 }
 
-std::vector<SeriesKernel> SupportedSeriesKernels()
-{
-    std::vector<SeriesKernel> kernels;
-    for (const SeriesKernel kernel : {SeriesKernel::Generic, SeriesKernel::Avx2, SeriesKernel::Avx512})
-        if (SeriesKernelSupported(kernel))
-            kernels.push_back(kernel);
-    return kernels;
-}
-
-SeriesKernel FastestSeriesKernel() { return SupportedSeriesKernels().back(); }
-
-const char* SeriesKernelName(SeriesKernel kernel)
-{
-    switch (kernel) {
-    case SeriesKernel::Generic:
-        return "generic";
-    case SeriesKernel::Avx2:
-        return "avx2";
-    case SeriesKernel::Avx512:
-        return "avx512";
-    }
-    return "unknown";
-}
-
-void SumSeries(SeriesKernel kernel, const ElectrodeTables& tables, const SeriesRow& row,
-               double* potentials)
-{
-    switch (kernel) {
-    case SeriesKernel::Generic:
-        SumGeneric(tables, row, potentials);
+void SumSeries(InstructionSet isa, const ElectrodeTables& tables, const SeriesRow* const* rows,
+               double* const* potentials, int count) {
+    switch (isa) {
+    case InstructionSet::Generic:
+        SumGeneric(tables, rows, potentials, count);
         return;
-    case SeriesKernel::Avx2:
-        SumAvx2(tables, row, potentials);
+    case InstructionSet::Avx2:
+        SumAvx2(tables, rows, potentials, count);
         return;
-    case SeriesKernel::Avx512:
-        SumAvx512(tables, row, potentials);
+    case InstructionSet::Avx512:
+        SumAvx512(tables, rows, potentials, count);
         return;
     }
+}
+
+void SumSeries(InstructionSet isa, const ElectrodeTables& tables, const SeriesRow& row,
+               double* potentials) {
+    const SeriesRow* rows[] = {&row};
+    SumSeries(isa, tables, rows, &potentials, 1);
 }

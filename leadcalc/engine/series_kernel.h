@@ -1,9 +1,8 @@
 #pragma once
 
 #include "electrode_tables.h"
+#include "instruction_set.h"
 #include "series_layout.h"
-
-#include <vector>
 
 // What the series needs of one source row: the dipole coefficients c (degrees 1..149 read), the
 // shell factors f and rho0^(l - 1) for l = 1..149.
@@ -13,16 +12,16 @@ struct SeriesRow {
     double rp[kSeriesDegrees + 1];
 };
 
-// The same sum compiled for different instruction sets, chosen at run time. Every variant does
-// the same operations in the same order on each lane, so all give the same bits.
-enum class SeriesKernel { Generic, Avx2, Avx512 };
-
-bool SeriesKernelSupported(SeriesKernel kernel);
-std::vector<SeriesKernel> SupportedSeriesKernels();
-SeriesKernel FastestSeriesKernel();
-const char* SeriesKernelName(SeriesKernel kernel);
-
 // potentials[e] for every electrode e of the tables, summed degree by degree (l increasing), each
-// degree's terms in increasing order m from 0. The kernel must be supported by this CPU.
-void SumSeries(SeriesKernel kernel, const ElectrodeTables& tables, const SeriesRow& row,
+// degree's terms in increasing order m from 0. The instruction set must be supported here.
+void SumSeries(InstructionSet isa, const ElectrodeTables& tables, const SeriesRow& row,
                double* potentials);
+
+// How many rows one pass of SumSeries takes at most: as many as the vector registers hold.
+constexpr int kMaxSeriesRows = 4;
+int SeriesRowsPerPass(InstructionSet isa);
+
+// The same for `count` rows, potentials[r] belonging to rows[r]. Rows summed together read the
+// tables once, which keeps a run with many electrodes from waiting on memory.
+void SumSeries(InstructionSet isa, const ElectrodeTables& tables, const SeriesRow* const* rows,
+               double* const* potentials, int count);

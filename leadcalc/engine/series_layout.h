@@ -5,6 +5,8 @@ constexpr int kSeriesDegrees = 149;
 constexpr int kSeriesTerms = (kSeriesDegrees + 3) * kSeriesDegrees / 2;
 
 // Position of term (l, m) when the terms are laid out degree after degree, orders increasing.
-constexpr int SeriesTermIndex(int l, int m) { return (l - 1) * (l + 2) / 2 + m; }
+constexpr int SeriesTermIndex(int l, int m) {
+    return (l - 1) * (l + 2) / 2 + m;
+}
 
 static_assert(SeriesTermIndex(kSeriesDegrees, kSeriesDegrees) == kSeriesTerms - 1);

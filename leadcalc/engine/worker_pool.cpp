@@ -4,8 +4,7 @@
 #include <atomic>
 #include <exception>
 
-WorkerPool::WorkerPool(unsigned threads)
-{
+WorkerPool::WorkerPool(unsigned threads) {
     if (threads == 0)
         threads = std::max(1u, std::thread::hardware_concurrency());
     threads_.reserve(threads);
@@ -18,10 +17,11 @@ WorkerPool::WorkerPool(unsigned threads)
     }
 }
 
-WorkerPool::~WorkerPool() { Shut(); }
+WorkerPool::~WorkerPool() {
+    Shut();
+}
 
-void WorkerPool::Shut()
-{
+void WorkerPool::Shut() {
     {
         std::lock_guard lock(mutex_);
         shutdown_ = true;
@@ -32,8 +32,7 @@ void WorkerPool::Shut()
     threads_.clear();
 }
 
-void WorkerPool::Start(std::function<void(unsigned)> job)
-{
+void WorkerPool::Start(std::function<void(unsigned)> job) {
     {
         std::lock_guard lock(mutex_);
         job_ = std::move(job);
@@ -43,14 +42,12 @@ void WorkerPool::Start(std::function<void(unsigned)> job)
     started_.notify_all();
 }
 
-void WorkerPool::Wait()
-{
+void WorkerPool::Wait() {
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return running_ == 0; });
 }
 
-void WorkerPool::Work(unsigned worker)
-{
+void WorkerPool::Work(unsigned worker) {
     unsigned long seen = 0;
     for (;;) {
         std::unique_lock lock(mutex_);
@@ -66,8 +63,7 @@ void WorkerPool::Work(unsigned worker)
     }
 }
 
-void ParallelFor(WorkerPool& pool, int n, const std::function<void(int)>& body)
-{
+void ParallelFor(WorkerPool& pool, int n, const std::function<void(int)>& body) {
     std::atomic<int> next{0};
     std::mutex failureMutex;
     std::exception_ptr failure;

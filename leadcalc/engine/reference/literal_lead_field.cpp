@@ -24,18 +24,16 @@ constexpr double kPi = 3.14159265359;
 
 struct OutputFile {
     std::FILE* file;
-    ~OutputFile()
-    {
+    ~OutputFile() {
         if (file != nullptr)
             std::fclose(file);
     }
 };
 
-}  // namespace
+} // namespace
 
 void LiteralRowPotentials(const Vector3& p, int row, const ShellCoefficients& f, ElectrodeSet& set,
-                          RowMatrix T, double* c)
-{
+                          RowMatrix T, double* c) {
     const double norm = std::sqrt(std::pow(p.x, 2.0) + std::pow(p.y, 2.0) + std::pow(p.z, 2.0));
     Vector3 d{0.0, 0.0, 1.0};
     if (row < kCapRows)
@@ -56,9 +54,9 @@ void LiteralRowPotentials(const Vector3& p, int row, const ShellCoefficients& f,
                     t = c[l * l - 1] * T[l][0] * rp;
                     w = 1.0 / (kSigma * 4.0 * kPi);
                 } else {
-                    t = (std::cos(m * set.phi[e]) * c[l * l + 2 * m - 2]
-                         + std::sin(m * set.phi[e]) * c[l * l + 2 * m - 1])
-                        * (T[l][m] * rp);
+                    t = (std::cos(m * set.phi[e]) * c[l * l + 2 * m - 2] +
+                         std::sin(m * set.phi[e]) * c[l * l + 2 * m - 1]) *
+                        (T[l][m] * rp);
                     w = 2.0 / (kSigma * 4.0 * kPi);
                 }
                 s = s + f[l] * t * w;
@@ -69,8 +67,7 @@ void LiteralRowPotentials(const Vector3& p, int row, const ShellCoefficients& f,
 }
 
 void LiteralCalculateLeadField(const std::string& electrodeFileName, const ProgressHook& progress,
-                               SourcePointFileAfterRun after)
-{
+                               SourcePointFileAfterRun after) {
     const int count = CountElectrodes(electrodeFileName);
     ElectrodeSet set(count);
     ShellCoefficients f;
@@ -89,7 +86,8 @@ void LiteralCalculateLeadField(const std::string& electrodeFileName, const Progr
             progress();
             Vector3 p;
             if (std::fscanf(points.get(), "%lf %lf %lf", &p.x, &p.y, &p.z) != 3)
-                throw LeadFieldError("the literal run cannot read source row " + std::to_string(row));
+                throw LeadFieldError("the literal run cannot read source row " +
+                                     std::to_string(row));
             LiteralRowPotentials(p, row, f, set, T.get(), c.data());
             for (int e = 0; e < count; ++e)
                 std::fprintf(result.file, "%lf\t", set.potential[e]);

@@ -8,15 +8,15 @@
 
 #include <string>
 
-// The lead-field run with its loops exactly as they are written down: the Legendre table refilled
-// for every electrode of every row, a cosine and a sine for every term. Slow on purpose: it is the
-// reference that the engine's run must match bit for bit.
+// The lead-field run in its plain, slow form: the Legendre table refilled for every electrode of
+// every row, a cosine and a sine for every term. It is the reference that the engine's run must
+// match bit for bit.
 
 // Fills set.potential for source row `row` at point p. T is a 152 x 152 RowMatrix, c holds 22,800
 // doubles; both are overwritten.
 void LiteralRowPotentials(const Vector3& p, int row, const ShellCoefficients& f, ElectrodeSet& set,
                           RowMatrix T, double* c);
 
-// The whole run in the written order: hook, read, expand, sum and write, row after row.
+// The whole run, row after row: hook, read, expand, sum and write.
 void LiteralCalculateLeadField(const std::string& electrodeFileName, const ProgressHook& progress,
                                SourcePointFileAfterRun after);

@@ -1,5 +1,6 @@
 #include "dipole_expander.h"
 #include "dipole_expansion.h"
+#include "instruction_set.h"
 #include "legendre.h"
 #include "legendre_recurrence.h"
 #include "row_matrix.h"
@@ -13,24 +14,29 @@
 
 namespace {
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
-TEST(LegendreRecurrence, FillsLegendreTablesValuesBitForBit)
-{
-    const double arguments[] = {-1.0, -0.9999999999, -0.7, -1e-300, -0.0, 0.0, 1e-17,
-                                0.3, 0.5, 0.8660254037844386, 0.99999999, 1.0};
+TEST(LegendreRecurrence, FillsLegendreTablesValuesBitForBit) {
+    const double arguments[] = {
+        -1.0, -0.9999999999,      -0.7,       -1e-300, -0.0, 0.0, 1e-17, 0.3,
+        0.5,  0.8660254037844386, 0.99999999, 1.0};
     for (const int N : {0, 1, 2, 5, 151}) {
-        const LegendreRecurrence recurrence(N);
         const int size = N + 1;
         const std::unique_ptr<double*, void (*)(RowMatrix)> T(AllocMatrix(size, size), FreeMatrix);
         std::vector<double> P(static_cast<std::size_t>(size * size));
-        for (const double x : arguments) {
-            LegendreTable(N, x, T.get());
-            recurrence.Fill(x, P.data(), size);
-            for (int l = 0; l <= N; ++l)
-                for (int m = 0; m <= l; ++m)
-                    ASSERT_TRUE(SameBits(P[l * size + m], T.get()[l][m]))
-                        << "N " << N << ", x " << x << ", P[" << l << "][" << m << "]";
+        for (const InstructionSet isa : SupportedInstructionSets()) {
+            const LegendreRecurrence recurrence(N, isa);
+            for (const double x : arguments) {
+                LegendreTable(N, x, T.get());
+                recurrence.Fill(x, P.data(), size);
+                for (int l = 0; l <= N; ++l)
+                    for (int m = 0; m <= l; ++m)
+                        ASSERT_TRUE(SameBits(P[l * size + m], T.get()[l][m]))
+                            << InstructionSetName(isa) << ", N " << N << ", x " << x << ", P[" << l
+                            << "][" << m << "]";
+            }
         }
     }
 }
@@ -40,41 +46,42 @@ struct Dipole {
     Vector3 direction;
 };
 
-TEST(DipoleExpander, WritesDipoleExpansionsCoefficientsBitForBit)
-{
+TEST(DipoleExpander, WritesDipoleExpansionsCoefficientsBitForBit) {
     std::vector<Dipole> dipoles = {
-        {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}},          // centre
-        {{0.0, 0.0, 0.869}, {0.0, 0.0, 1.0}},        // positive z axis
-        {{0.0, 0.0, -0.076}, {0.0, 0.0, 1.0}},       // negative z axis
-        {{0.5, -0.0, 0.2}, {0.3, 0.4, 0.5}},         // y = -0
-        {{0.5, -1e-12, 0.2}, {0.0, 0.0, 1.0}},       // y just below 0
-        {{0.3, -0.5, 0.6}, {0.0, 0.0, 1.0}},
-        {{-0.2, 0.1, -0.7}, {1.0, 0.0, 0.0}},
-        {{-0.6, -0.4, 0.0}, {0.0, 1.0, 0.0}},        // equator
-        {{1e-9, 2e-9, 0.5}, {0.6, 0.0, 0.8}},        // just off the axis
+        {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}},    // centre
+        {{0.0, 0.0, 0.869}, {0.0, 0.0, 1.0}},  // positive z axis
+        {{0.0, 0.0, -0.076}, {0.0, 0.0, 1.0}}, // negative z axis
+        {{0.5, -0.0, 0.2}, {0.3, 0.4, 0.5}},   // y = -0
+        {{0.5, -1e-12, 0.2}, {0.0, 0.0, 1.0}}, // y just below 0
+        {{0.3, -0.5, 0.6}, {0.0, 0.0, 1.0}},   {{-0.2, 0.1, -0.7}, {1.0, 0.0, 0.0}},
+        {{-0.6, -0.4, 0.0}, {0.0, 1.0, 0.0}}, // equator
+        {{1e-9, 2e-9, 0.5}, {0.6, 0.0, 0.8}}, // just off the axis
     };
     // Rings of cap and disc points, radial and along z as the run has them.
     for (int i = 0; i < 60; ++i) {
         const double theta = 0.02 + 0.05 * i;
         const double phi = 0.37 * i;
-        const Vector3 p{0.869 * std::sin(theta) * std::cos(phi), 0.869 * std::sin(theta) * std::sin(phi),
-                        0.869 * std::cos(theta)};
+        const Vector3 p{0.869 * std::sin(theta) * std::cos(phi),
+                        0.869 * std::sin(theta) * std::sin(phi), 0.869 * std::cos(theta)};
         dipoles.push_back({p, {p.x / 0.869, p.y / 0.869, p.z / 0.869}});
         dipoles.push_back({{0.868 * std::cos(phi) * i / 60, 0.868 * std::sin(phi) * i / 60, -0.076},
                            {0.0, 0.0, 1.0}});
     }
     constexpr int N = 150;
-    const DipoleExpander expander(N);
-    auto work = expander.MakeWorkspace();
     std::vector<double> expected(DipoleCoefficientCount(N));
     std::vector<double> actual(DipoleCoefficientCount(N));
     for (std::size_t i = 0; i < dipoles.size(); ++i) {
         DipoleExpansion(dipoles[i].position, dipoles[i].direction, N, expected.data());
-        expander.Expand(dipoles[i].position, dipoles[i].direction, actual.data(), work);
-        for (std::size_t k = 0; k < actual.size(); ++k)
-            ASSERT_TRUE(SameBits(actual[k], expected[k]))
-                << "dipole " << i << ", entry " << k << ": " << actual[k] << " instead of " << expected[k];
+        for (const InstructionSet isa : SupportedInstructionSets()) {
+            const DipoleExpander expander(N, isa);
+            auto work = expander.MakeWorkspace();
+            expander.Expand(dipoles[i].position, dipoles[i].direction, actual.data(), work);
+            for (std::size_t k = 0; k < actual.size(); ++k)
+                ASSERT_TRUE(SameBits(actual[k], expected[k]))
+                    << InstructionSetName(isa) << ", dipole " << i << ", entry " << k << ": "
+                    << actual[k] << " instead of " << expected[k];
+        }
     }
 }
 
-}  // namespace
+} // namespace

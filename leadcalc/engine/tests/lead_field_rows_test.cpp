@@ -1,17 +1,18 @@
 #include "scratch_directory.h"
 
 #include "electrode_set.h"
+#include "instruction_set.h"
 #include "lead_field_rows.h"
 #include "literal_lead_field.h"
 #include "row_matrix.h"
 #include "row_potentials.h"
-#include "series_kernel.h"
 #include "shell_coefficients.h"
 #include "source_grid.h"
 #include "worker_pool.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -24,10 +25,9 @@ constexpr int kChosenRows[] = {0, 1, 2, 57, 1234, 2598, 2599, 2600, 2601, 2777, 
 
 // Electrodes that stress the angles and the lanes: both poles, the equator, y = -0, y just below
 // 0, and counts that leave a partial block of lanes.
-std::string StressElectrodes(int count)
-{
-    const char* special[] = {"0 0 1", "0 0 -1", "1 -0 0", "1 -1e-9 0", "0 1 0", "-1 0 0", "0 -1 0",
-                             "0.3 -0.5 0.6"};
+std::string StressElectrodes(int count) {
+    const char* special[] = {"0 0 1", "0 0 -1", "1 -0 0", "1 -1e-9 0",
+                             "0 1 0", "-1 0 0", "0 -1 0", "0.3 -0.5 0.6"};
     std::string text;
     for (int i = 0; i < count; ++i) {
         if (i < 8) {
@@ -44,10 +44,9 @@ std::string StressElectrodes(int count)
     return text;
 }
 
-class LeadFieldRows : public ScratchDirectory {
+class LeadFieldRowDoubles : public ScratchDirectory {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ScratchDirectory::SetUp();
         std::vector<double> x(kSourceGridArrayMinimum), y(kSourceGridArrayMinimum),
             z(kSourceGridArrayMinimum);
@@ -56,8 +55,7 @@ protected:
         MakeShellCoefficients(f_);
     }
 
-    ElectrodeSet Electrodes(int count)
-    {
+    ElectrodeSet Electrodes(int count) {
         WriteFile("e.dat", StressElectrodes(count));
         ElectrodeSet set(CountElectrodes("e.dat"));
         LoadElectrodes("e.dat", set);
@@ -65,21 +63,19 @@ protected:
     }
 
     // All rows' potentials, as the run computes them.
-    std::vector<std::vector<double>> AllRows(const ElectrodeSet& set, const LeadFieldRowsOptions& options)
-    {
+    std::vector<std::vector<double>> AllRows(const ElectrodeSet& set,
+                                             const LeadFieldRowsOptions& options) {
         std::vector<std::vector<double>> rows;
-        ComputeLeadFieldRows(
-            set, f_, points_, [] {},
-            [&](int row, const double* potentials, const std::string&) {
-                EXPECT_EQ(row, static_cast<int>(rows.size()));
-                rows.emplace_back(potentials, potentials + set.count);
-            },
-            options);
+        LeadFieldRows(set, f_, points_, options)
+            .Run([] {},
+                 [&](int row, const double* potentials, const std::string&) {
+                     EXPECT_EQ(row, static_cast<int>(rows.size()));
+                     rows.emplace_back(potentials, potentials + set.count);
+                 });
         return rows;
     }
 
-    std::vector<double> LiteralRow(ElectrodeSet set, int row)
-    {
+    std::vector<double> LiteralRow(ElectrodeSet set, int row) {
         const std::unique_ptr<double*, void (*)(RowMatrix)> T(AllocMatrix(152, 152), FreeMatrix);
         std::vector<double> c(22800);
         LiteralRowPotentials(points_[row], row, f_, set, T.get(), c.data());
@@ -92,16 +88,14 @@ protected:
 
 // Bit for bit, including the sign of a zero.
 void ExpectSameBits(const std::vector<double>& actual, const std::vector<double>& expected,
-                    const std::string& what)
-{
+                    const std::string& what) {
     ASSERT_EQ(actual.size(), expected.size()) << what;
     for (std::size_t e = 0; e < actual.size(); ++e)
         EXPECT_EQ(std::memcmp(&actual[e], &expected[e], sizeof(double)), 0)
             << what << ", electrode " << e << ": " << actual[e] << " instead of " << expected[e];
 }
 
-TEST_F(LeadFieldRows, EveryCountGivesTheLiteralDoublesOnChosenRows)
-{
+TEST_F(LeadFieldRowDoubles, EveryCountGivesTheLiteralDoublesOnChosenRows) {
     for (const int count : {1, 3, 7, 17, 129}) {
         const ElectrodeSet set = Electrodes(count);
         const auto rows = AllRows(set, {});
@@ -112,29 +106,53 @@ TEST_F(LeadFieldRows, EveryCountGivesTheLiteralDoublesOnChosenRows)
     }
 }
 
-TEST_F(LeadFieldRows, EveryThreadCountAndKernelGivesTheSameDoubles)
-{
+TEST_F(LeadFieldRowDoubles, EveryThreadCountAndInstructionSetGivesTheSameDoubles) {
     const ElectrodeSet set = Electrodes(17);
     LeadFieldRowsOptions one;
     one.threads = 1;
-    one.kernel = SeriesKernel::Generic;
+    one.isa = InstructionSet::Generic;
     const auto expected = AllRows(set, one);
     for (const int row : kChosenRows)
         ExpectSameBits(expected[row], LiteralRow(set, row), "row " + std::to_string(row));
 
     std::vector<LeadFieldRowsOptions> variants;
     for (const unsigned threads : {1u, 2u, 16u})
-        variants.push_back({threads, FastestSeriesKernel()});
-    for (const SeriesKernel kernel : SupportedSeriesKernels())
-        variants.push_back({0, kernel});
+        variants.push_back({threads, FastestInstructionSet()});
+    for (const InstructionSet isa : SupportedInstructionSets())
+        variants.push_back({0, isa});
     for (const LeadFieldRowsOptions& options : variants) {
         const auto rows = AllRows(set, options);
         ASSERT_EQ(rows.size(), 3000u);
         for (int row = 0; row < kSourceRows; ++row)
             ExpectSameBits(rows[row], expected[row],
-                           std::string(SeriesKernelName(options.kernel)) + ", " +
+                           std::string(InstructionSetName(options.isa)) + ", " +
                                std::to_string(options.threads) + " threads, row " +
                                std::to_string(row));
+    }
+}
+
+TEST_F(LeadFieldRowDoubles, TheHookRunsAtMostTheBoundAheadOfTheRowsHandedOn) {
+    const ElectrodeSet set = Electrodes(3);
+    for (const unsigned threads : {1u, 2u, 16u}) {
+        SCOPED_TRACE(threads);
+        LeadFieldRows rows(set, f_, points_, {threads, FastestInstructionSet()});
+        int calls = 0;
+        int handedOn = 0;
+        int mostAhead = 0;
+        rows.Run(
+            [&] {
+                ++calls;
+                mostAhead = std::max(mostAhead, calls - handedOn);
+            },
+            [&](int row, const double*, const std::string&) {
+                EXPECT_EQ(row, handedOn);
+                EXPECT_GT(calls, row);
+                ++handedOn;
+            });
+        EXPECT_EQ(calls, kSourceRows);
+        EXPECT_EQ(handedOn, kSourceRows);
+        EXPECT_LE(mostAhead, rows.rowsInFlight());
+        EXPECT_LE(rows.rowsInFlight(), 5 * static_cast<int>(threads));
     }
 }
 
@@ -143,12 +161,12 @@ TEST_F(LeadFieldRows, EveryThreadCountAndKernelGivesTheSameDoubles)
 // solid harmonic |p|^l P_l(u), u = cos of the angle between source and electrode, over |p|^(l-1):
 // l P_l(u) (d.p^) + P_l'(u) (d.e - u (d.p^)).
 double DipoleSeries(const ShellCoefficients& f, const Vector3& p, const Vector3& d,
-                    const Vector3& electrode, double& magnitude)
-{
+                    const Vector3& electrode, double& magnitude) {
     const double rho0 = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
     const double u = (p.x * electrode.x + p.y * electrode.y + p.z * electrode.z) / rho0;
     const double radial = (d.x * p.x + d.y * p.y + d.z * p.z) / rho0;
-    const double tangential = d.x * electrode.x + d.y * electrode.y + d.z * electrode.z - u * radial;
+    const double tangential =
+        d.x * electrode.x + d.y * electrode.y + d.z * electrode.z - u * radial;
     double legendre[151] = {1.0, u};
     double derivative[151] = {0.0, 1.0};
     for (int l = 1; l < 150; ++l) {
@@ -166,25 +184,25 @@ double DipoleSeries(const ShellCoefficients& f, const Vector3& p, const Vector3&
     return sum;
 }
 
-TEST_F(LeadFieldRows, PotentialsMatchTheSeriesOfTheThreeSphereModel)
-{
+TEST_F(LeadFieldRowDoubles, PotentialsMatchTheSeriesOfTheThreeSphereModel) {
     const ElectrodeSet set = Electrodes(17);
     WorkerPool pool(1);
     const ElectrodeTables tables(set, pool);
-    const RowPotentials rowPotentials(tables, f_, FastestSeriesKernel());
+    const RowPotentials rowPotentials(tables, f_, FastestInstructionSet());
     auto work = rowPotentials.MakeWorkspace();
     std::vector<double> potentials(set.count);
     for (const int row : kChosenRows) {
         const Vector3& p = points_[row];
         const double norm = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
-        const Vector3 d = row < kCapRows ? Vector3{p.x / norm, p.y / norm, p.z / norm}
-                                         : Vector3{0.0, 0.0, 1.0};
+        const Vector3 d =
+            row < kCapRows ? Vector3{p.x / norm, p.y / norm, p.z / norm} : Vector3{0.0, 0.0, 1.0};
         rowPotentials.Compute(p, row, work, potentials.data());
         for (int e = 0; e < set.count; ++e) {
             // The electrode where its angles put it: the azimuth's decimal 2 pi moves an electrode
             // with y just below 0 by about 1e-9.
             const Vector3 electrode{std::sin(set.theta[e]) * std::cos(set.phi[e]),
-                                    std::sin(set.theta[e]) * std::sin(set.phi[e]), std::cos(set.theta[e])};
+                                    std::sin(set.theta[e]) * std::sin(set.phi[e]),
+                                    std::cos(set.theta[e])};
             double magnitude = 0.0;
             const double expected = DipoleSeries(f_, p, d, electrode, magnitude);
             EXPECT_NEAR(potentials[e], expected, 1e-9 * magnitude)
@@ -193,4 +211,4 @@ TEST_F(LeadFieldRows, PotentialsMatchTheSeriesOfTheThreeSphereModel)
     }
 }
 
-}  // namespace
+} // namespace
