@@ -100,21 +100,7 @@ DipoleExpander::Workspace DipoleExpander::MakeWorkspace() const {
 void DipoleExpander::Expand(const Vector3& pos, const Vector3& dir, double* out,
                             Workspace& work) const {
     const int N = N_;
-    const double x = pos.x;
-    const double y = pos.y;
-    const double z = pos.z;
-    const double r = std::sqrt(x * x + y * y + z * z);
-    double theta = 0.0;
-    double phi = 1.570796326795;
-    if (r != 0.0) {
-        theta = std::acos(z / r);
-        const double rho2 = x * x + y * y;
-        if (rho2 != 0.0) {
-            phi = std::acos(x / std::sqrt(rho2));
-            if (y < 0.0)
-                phi = 6.28318530718 - phi;
-        }
-    }
+    const auto [theta, phi] = AnglesOf(pos);
     const double s = std::sin(theta);
     const double c = std::cos(theta);
     if (1.0 - c * c == 0.0 || s == 0.0) {

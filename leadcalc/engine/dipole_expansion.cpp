@@ -22,10 +22,7 @@ double* AllocWorkTable(int N) {
 
 } // namespace
 
-void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out) {
-    double* S = AllocWorkTable(N);
-    double* C = AllocWorkTable(N);
-
+PolarAngles AnglesOf(const Vector3& pos) {
     const double x = pos.x;
     const double y = pos.y;
     const double z = pos.z;
@@ -42,6 +39,14 @@ void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out)
                 phi = 6.28318530718 - phi;
         }
     }
+    return {theta, phi};
+}
+
+void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out) {
+    double* S = AllocWorkTable(N);
+    double* C = AllocWorkTable(N);
+
+    const auto [theta, phi] = AnglesOf(pos);
     const double s = std::sin(theta);
     const double c = std::cos(theta);
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Unit1.h"
-#include "fresh_working_directory.h"
+#include "scratch_directory.h"
 #include "modal_driver.h"
 #include "source_grid.h"
 
@@ -18,16 +18,16 @@ inline constexpr const char* kThreeElectrodes = "0 0 1\n1 0 0\n0 1 0.5\n";
 
 // The main window in a fresh working directory, with its dialogs answered by a driver and its
 // worker's synchronised calls run by the test, one at a time.
-class MainWindowTest : public FreshWorkingDirectory {
+class MainWindowTest : public ScratchDirectory {
 protected:
     void SetUp() override {
-        FreshWorkingDirectory::SetUp();
+        ScratchDirectory::SetUp();
         form = std::make_unique<TForm1>(nullptr);
     }
 
     void TearDown() override {
         form.reset();
-        FreshWorkingDirectory::TearDown();
+        ScratchDirectory::TearDown();
     }
 
     // The action the window's OnClose answers to the caHide that a close box passes.

@@ -1,10 +1,10 @@
-#include "fresh_working_directory.h"
+#include "scratch_directory.h"
 #include "modal_driver.h"
 #include "test_form.h"
 
 #include <gtest/gtest.h>
 
-class DialogsTest : public FreshWorkingDirectory {};
+class DialogsTest : public ScratchDirectory {};
 
 TEST_F(DialogsTest, ShowMessageShowsItsTextInABox) {
     ModalDriver driver;

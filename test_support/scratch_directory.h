@@ -8,14 +8,14 @@
 #include <iterator>
 #include <string>
 
-// Runs each test in a new working directory of its own, removed afterwards: the program reads
-// and writes fixed names in the working directory, and ctest runs tests side by side.
-class FreshWorkingDirectory : public ::testing::Test {
+// Runs each test in a fresh working directory of its own, removed afterwards: the program reads
+// and writes fixed file names in the working directory, and ctest runs tests in parallel.
+class ScratchDirectory : public ::testing::Test {
 protected:
     void SetUp() override {
         previous_ = std::filesystem::current_path();
         std::string pattern =
-            (std::filesystem::temp_directory_path() / "leadcalc-window-XXXXXX").string();
+            (std::filesystem::temp_directory_path() / "leadcalc-test-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         directory_ = pattern;
         std::filesystem::current_path(directory_);
@@ -26,8 +26,6 @@ protected:
         std::filesystem::remove_all(directory_);
     }
 
-    const std::filesystem::path& Directory() const { return directory_; }
-
     static void WriteFile(const std::string& name, const std::string& bytes) {
         std::ofstream(name, std::ios::binary) << bytes;
     }
@@ -36,6 +34,8 @@ protected:
         std::ifstream in(name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
+
+    const std::filesystem::path& Directory() const { return directory_; }
 
 private:
     std::filesystem::path previous_;
