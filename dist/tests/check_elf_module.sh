@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks a Linux extension module: a shared object for MACHINE (as readelf names it) that exports
 # mexFunction and nothing else, and leaves undefined only the listed interface functions and
-# symbols of the C and C++ runtimes.
+# symbols of the C library (libc and libm).
 # usage: check_elf_module.sh NM READELF MODULE MACHINE INTERFACE.def...
 set -euo pipefail
 nm=$1 readelf=$2 module=$3 machine=$4
@@ -31,8 +31,8 @@ undefined=$("$nm" -D --undefined-only "$module")
 while read -r kind symbol; do
     name=${symbol%%@*}
     if [ "$name" != "$symbol" ]; then
-        # Versioned: it comes from the runtime library that defines that version.
-        [[ ${symbol#*@} =~ ^@?(GLIBC|GLIBCXX|CXXABI|GCC)_ ]] || problem "needs $symbol"
+        # Versioned: it comes from the C library that defines that version.
+        [[ ${symbol#*@} =~ ^@?GLIBC_ ]] || problem "needs $symbol"
     elif [ -n "${allowed["$name"]:-}" ]; then
         :
     elif [ "$kind" = w ] && [[ $name =~ ^(__gmon_start__|__cxa_finalize|_ITM_(de)?registerTMCloneTable)$ ]]; then
@@ -45,10 +45,10 @@ done <<<"$undefined"
 
 while read -r library; do
     case "$library" in
-    libc.so.6 | libm.so.6 | libstdc++.so.6 | libgcc_s.so.1) ;;
+    libc.so.6 | libm.so.6) ;;
     *) problem "needs the library $library" ;;
     esac
 done < <("$readelf" -d "$module" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
 
 [ "$problems" -eq 0 ] || exit 1
-echo "$module: exports mexFunction; needs only the interface and the runtimes"
+echo "$module: exports mexFunction; needs only the interface and the C runtime"

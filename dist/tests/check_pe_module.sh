@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks a Windows extension module: a 32-bit DLL that exports its entry and nothing else, and
-# imports nothing but the listed interface functions and the C runtime.
+# imports nothing but the listed interface functions, the C runtime (msvcrt.dll) and the system
+# functions that the start-up and thread-safety code linked in with that runtime calls.
 # usage: check_pe_module.sh OBJDUMP MODULE ENTRY INTERFACE.def...
 set -euo pipefail
 objdump=$1 module=$2 entry=$3
@@ -25,6 +26,11 @@ declare -A allowed
 while read -r library function; do
     allowed["$library $function"]=1
 done < <(interface_functions "$@")
+for function in DeleteCriticalSection EnterCriticalSection FreeLibrary GetLastError \
+    GetModuleHandleA GetProcAddress InitializeCriticalSection LeaveCriticalSection LoadLibraryA \
+    Sleep TlsGetValue VirtualProtect VirtualQuery; do
+    allowed["kernel32.dll $function"]=1
+done
 
 # Each import as "<dll> <function>"; a blank line ends one DLL's list.
 imports=$(awk '/DLL Name:/ { library = tolower($3); next }
@@ -32,11 +38,9 @@ imports=$(awk '/DLL Name:/ { library = tolower($3); next }
                library != "" && /^\t[0-9a-f]+\t/ { print library, $NF }' <<<"$headers")
 [ -n "$imports" ] || problem "imports nothing: the import table was not read"
 while read -r library function; do
-    case "$library" in
-    kernel32.dll | msvcrt.dll) ;;
-    *) [ -n "${allowed["$library $function"]:-}" ] || problem "imports $function from $library" ;;
-    esac
+    [ "$library" = msvcrt.dll ] || [ -n "${allowed["$library $function"]:-}" ] ||
+        problem "imports $function from $library"
 done <<<"$imports"
 
 [ "$problems" -eq 0 ] || exit 1
-echo "$module: exports $entry; imports only the interface and the C runtime"
+echo "$module: exports $entry; imports only the interface, the C runtime and its start-up functions"
