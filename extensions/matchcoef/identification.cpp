@@ -1,7 +1,7 @@
 #include "identification.h"
 
 const char* const kIdentificationText =
-    "leadcalc-kernelgen 1.0.0; Copyright (C) 2026 the project's authors; "
+    "EEG lead-field toolkit 1.0.0; Copyright (C) 2026 the project's authors; "
     "options: --iterator=A --window=1 --unroll=16 --order=ascending --target=mex; "
     "double corr = matchcoef(A, B) { "
     "init: elements = prod(size(A)); "
