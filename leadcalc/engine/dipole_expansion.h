@@ -3,7 +3,9 @@
 #include "vector3.h"
 
 // Number of doubles in the DipoleCoefficients of degree limit N.
-constexpr int DipoleCoefficientCount(int N) { return N * (N + 2); }
+constexpr int DipoleCoefficientCount(int N) {
+    return N * (N + 2);
+}
 
 // The polar angle theta and the azimuth phi of a position, as the expansion takes them: the
 // centre has theta 0, the z axis phi 1.570796326795.

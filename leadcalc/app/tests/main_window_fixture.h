@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Unit1.h"
-#include "scratch_directory.h"
 #include "modal_driver.h"
+#include "scratch_directory.h"
 #include "source_grid.h"
 
 #include <chrono>

@@ -44,5 +44,4 @@ bool mxIsNumeric(const mxArray* array);
 bool mxIsSparse(const mxArray* array);
 
 void* mxMalloc(std::size_t bytes);
-
 }

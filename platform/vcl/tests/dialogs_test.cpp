@@ -1,5 +1,5 @@
-#include "scratch_directory.h"
 #include "modal_driver.h"
+#include "scratch_directory.h"
 #include "test_form.h"
 
 #include <gtest/gtest.h>
