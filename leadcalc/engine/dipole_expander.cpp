@@ -110,13 +110,7 @@ void DipoleExpander::Expand(const Vector3& pos, const Vector3& dir, double* out,
 
     double* S = work.sine.data();
     double* C = work.cosine.data();
-    for (int k = 0; k <= N; ++k) {
-        S[k] = std::sin(k * phi);
-        C[k] = std::cos(k * phi);
-    }
-    const double dr = s * C[1] * dir.x + s * S[1] * dir.y + c * dir.z;
-    const double dtheta = c * C[1] * dir.x + c * S[1] * dir.y - s * dir.z;
-    const double dphi = -S[1] * dir.x + C[1] * dir.y + 0.0 * dir.z;
+    const auto [dr, dtheta, dphi] = ResolveDirection(dir, s, c, phi, N, S, C);
 
     const int stride = N + 1;
     double* P = work.legendre.data();

@@ -42,6 +42,19 @@ PolarAngles AnglesOf(const Vector3& pos) {
     return {theta, phi};
 }
 
+DirectionComponents ResolveDirection(const Vector3& dir, double s, double c, double phi, int N,
+                                     double* S, double* C) {
+    for (int k = 0; k <= N; ++k) {
+        S[k] = std::sin(k * phi);
+        C[k] = std::cos(k * phi);
+    }
+    const double dr = s * C[1] * dir.x + s * S[1] * dir.y + c * dir.z;
+    const double dtheta = c * C[1] * dir.x + c * S[1] * dir.y - s * dir.z;
+    // The zero term is kept: it settles the sign of a zero d_phi, which shows in printed zeros.
+    const double dphi = -S[1] * dir.x + C[1] * dir.y + 0.0 * dir.z;
+    return {dr, dtheta, dphi};
+}
+
 void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out) {
     double* S = AllocWorkTable(N);
     double* C = AllocWorkTable(N);
@@ -50,15 +63,7 @@ void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out)
     const double s = std::sin(theta);
     const double c = std::cos(theta);
 
-    for (int k = 0; k <= N; ++k) {
-        S[k] = std::sin(k * phi);
-        C[k] = std::cos(k * phi);
-    }
-
-    const double dr = s * C[1] * dir.x + s * S[1] * dir.y + c * dir.z;
-    const double dtheta = c * C[1] * dir.x + c * S[1] * dir.y - s * dir.z;
-    // The zero term is kept: it settles the sign of a zero d_phi, which shows in printed zeros.
-    const double dphi = -S[1] * dir.x + C[1] * dir.y + 0.0 * dir.z;
+    const auto [dr, dtheta, dphi] = ResolveDirection(dir, s, c, phi, N, S, C);
 
     RowMatrix P = AllocMatrix(N + 2, N + 2);
     LegendreTable(N + 1, c, P);

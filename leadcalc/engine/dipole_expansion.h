@@ -15,6 +15,17 @@ struct PolarAngles {
 };
 PolarAngles AnglesOf(const Vector3& pos);
 
+// The components of a direction along the radius, the polar angle and the azimuth.
+struct DirectionComponents {
+    double r;
+    double theta;
+    double phi;
+};
+// Fills S[k] = sin(k * phi) and C[k] = cos(k * phi) for k = 0..N, and resolves dir at a position
+// whose polar angle has sine s and cosine c.
+DirectionComponents ResolveDirection(const Vector3& dir, double s, double c, double phi, int N,
+                                     double* S, double* C);
+
 // Writes the N(N+2) DipoleCoefficients of a current dipole at pos with direction dir: degree l
 // starts at index l*l-1 with its order-0 entry, then (cosine, sine) pairs for m = 1..l.
 void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out);

@@ -1,10 +1,11 @@
 #include "series_kernel.h"
 
+#include "shell_coefficients.h"
+
 #include <cstring>
 
 namespace {
 
-constexpr double kSigma = 1.0;
 constexpr double kPi = 3.14159265359;
 constexpr double kOrderZeroWeight = 1.0 / (kSigma * 4.0 * kPi);
 constexpr double kOrderWeight = 2.0 / (kSigma * 4.0 * kPi);

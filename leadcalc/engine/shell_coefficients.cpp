@@ -8,8 +8,6 @@ namespace {
 constexpr double kInnerRadius = 0.87;
 constexpr double kMiddleRadius = 0.92;
 constexpr double kOuterRadius = 1.0;
-constexpr double kSigma = 1.0;
-constexpr double kSigmaS = 0.0125;
 
 } // namespace
 

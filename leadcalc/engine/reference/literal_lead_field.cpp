@@ -19,7 +19,6 @@ constexpr int kExpansionDegree = 150;
 constexpr int kTableDegree = 151;
 constexpr int kTableSize = 152;
 constexpr int kSeriesDegrees = 149;
-constexpr double kSigma = 1.0;
 constexpr double kPi = 3.14159265359;
 
 struct OutputFile {
