@@ -2,10 +2,10 @@
 
 #include "events.h"
 #include "form.h"
+#include "message_box.h"
 #include "synchronize.h"
 
 #include <FL/Fl.H>
-#include <FL/fl_ask.H>
 
 #include <new>
 
@@ -39,7 +39,7 @@ void TApplication::Run() {
 }
 
 void TApplication::ShowException(Exception* E) {
-    fl_alert("%s", E->Message.c_str());
+    ShowMessageBox(MessageBoxKind::Error, E->Message.c_str());
 }
 
 void TApplication::HandleException(TObject*) {

@@ -1,7 +1,7 @@
 #include "dialogs.h"
 
-#include <FL/fl_ask.H>
+#include "message_box.h"
 
 void ShowMessage(const AnsiString& message) {
-    fl_message("%s", message.c_str());
+    ShowMessageBox(MessageBoxKind::Information, message.c_str());
 }

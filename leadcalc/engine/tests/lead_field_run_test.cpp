@@ -218,14 +218,24 @@ TEST_F(LeadFieldRun, AResultFileThatCannotBeCreatedOrWrittenIsAnError) {
 }
 
 TEST_F(LeadFieldRun, WritesTheSameBytesAsTheLiteralRun) {
-    // A pole, an equator point with y = -0, and an electrode in general position.
-    WriteFile("e.dat", "0 0 1\n1 -0 0\n-0.3 0.5 0.6\n");
+    const char* electrodeFiles[] = {
+        // A pole, an equator point with y = -0, and an electrode in general position.
+        "0 0 1\n1 -0 0\n-0.3 0.5 0.6\n",
+        // The other pole alone.
+        "0 0 -9.5\n",
+        // y just below 0, and a record that reuses the words of the one before.
+        "2 -1e-12 0.5\n0 7 0\n-4 3\n",
+    };
     WriteGrid();
-    Run("e.dat", SourcePointFileAfterRun::Keep);
-    const std::string fast = ReadFile(kLeadFieldFile);
-    LiteralCalculateLeadField(
-        "e.dat", [] {}, SourcePointFileAfterRun::Keep);
-    EXPECT_EQ(ReadFile(kLeadFieldFile), fast);
+    for (const char* electrodes : electrodeFiles) {
+        SCOPED_TRACE(electrodes);
+        WriteFile("e.dat", electrodes);
+        Run("e.dat", SourcePointFileAfterRun::Keep);
+        const std::string fast = ReadFile(kLeadFieldFile);
+        LiteralCalculateLeadField(
+            "e.dat", [] {}, SourcePointFileAfterRun::Keep);
+        EXPECT_EQ(ReadFile(kLeadFieldFile), fast);
+    }
 }
 
 } // namespace

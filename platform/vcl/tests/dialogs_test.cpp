@@ -10,6 +10,7 @@ TEST_F(DialogsTest, ShowMessageShowsItsTextInABox) {
     ModalDriver driver;
     ShowMessage("The electrode file does not exist.");
     EXPECT_EQ(driver.messages, (std::vector<std::string>{"The electrode file does not exist."}));
+    EXPECT_EQ(driver.messageButtons, (std::vector<std::vector<std::string>>{{"OK"}}));
 }
 
 TEST_F(DialogsTest, OpenDialogTakesThePickedFileAndACancelKeepsTheLastOne) {

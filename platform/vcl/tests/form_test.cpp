@@ -212,4 +212,5 @@ TEST(FormTest, ExceptionLeavingAHandlerIsShownAndGoesNoFurther) {
 
     EXPECT_EQ(driver.messages,
               (std::vector<std::string>{"electrode file 'x' is gone", "Out of memory", ""}));
+    EXPECT_EQ(driver.messageButtons, (std::vector<std::vector<std::string>>(3, {"OK"})));
 }

@@ -28,6 +28,8 @@ public:
     void AnswerOpenDialog(const std::string& path) { dialogAnswers_.push_back(path); }
 
     std::vector<std::string> messages;
+    // The labels of the buttons each message box showed, in order.
+    std::vector<std::vector<std::string>> messageButtons;
 
 private:
     static constexpr double kPollSeconds = 0.01;
@@ -42,6 +44,7 @@ private:
         if (!Find(*window,
                   [](Fl_Widget& w) { return dynamic_cast<Fl_File_Browser*>(&w) != nullptr; })) {
             driver->messages.push_back(MessageText(*window));
+            driver->messageButtons.push_back(ButtonLabels(*window));
             window->hide();
             return;
         }
@@ -75,6 +78,17 @@ private:
             }
         }
         return message && message->label() ? message->label() : "";
+    }
+
+    static std::vector<std::string> ButtonLabels(Fl_Window& window) {
+        std::vector<std::string> labels;
+        for (int i = 0; i < window.children(); ++i) {
+            Fl_Widget* child = window.child(i);
+            if (dynamic_cast<Fl_Button*>(child) && child->visible() && child->label()) {
+                labels.emplace_back(child->label());
+            }
+        }
+        return labels;
     }
 
     static Fl_Widget* Find(Fl_Group& group, const std::function<bool(Fl_Widget&)>& matches) {
