@@ -1,3 +1,5 @@
+#include "unit_vector.h"
+
 #include "dipole_expansion.h"
 
 #include "legendre.h"
@@ -28,11 +30,6 @@ int Cosine(int l, int m) {
 }
 int Sine(int l, int m) {
     return l * l + 2 * m - 1;
-}
-
-Vector3 Unit(const Vector3& v) {
-    const double r = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    return {v.x / r, v.y / r, v.z / r};
 }
 
 // Legendre table at the source's cos(theta), for expected values.

@@ -1,4 +1,5 @@
 #include "scratch_directory.h"
+#include "unit_vector.h"
 
 #include "decimal_word.h"
 #include "electrode_set.h"
@@ -18,11 +19,6 @@ ElectrodeSet Load(const std::string& name) {
     ElectrodeSet set(CountElectrodes(name));
     LoadElectrodes(name, set);
     return set;
-}
-
-Vector3 Unit(const Vector3& p) {
-    const double r = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
-    return {p.x / r, p.y / r, p.z / r};
 }
 
 // "\032" is byte 26, which ends the text of a file read in text mode.

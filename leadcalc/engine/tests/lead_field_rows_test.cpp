@@ -1,4 +1,5 @@
 #include "scratch_directory.h"
+#include "unit_vector.h"
 
 #include "electrode_set.h"
 #include "instruction_set.h"
@@ -193,9 +194,7 @@ TEST_F(LeadFieldRowDoubles, PotentialsMatchTheSeriesOfTheThreeSphereModel) {
     std::vector<double> potentials(set.count);
     for (const int row : kChosenRows) {
         const Vector3& p = points_[row];
-        const double norm = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
-        const Vector3 d =
-            row < kCapRows ? Vector3{p.x / norm, p.y / norm, p.z / norm} : Vector3{0.0, 0.0, 1.0};
+        const Vector3 d = row < kCapRows ? Unit(p) : Vector3{0.0, 0.0, 1.0};
         rowPotentials.Compute(p, row, work, potentials.data());
         for (int e = 0; e < set.count; ++e) {
             // The electrode where its angles put it: the azimuth's decimal 2 pi moves an electrode

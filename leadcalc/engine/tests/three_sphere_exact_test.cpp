@@ -1,5 +1,6 @@
 #include "scratch_directory.h"
 #include "three_sphere_series.h"
+#include "unit_vector.h"
 
 #include "dipole_expansion.h"
 #include "lead_field_run.h"
@@ -77,11 +78,6 @@ double EngineSeries(const Vector3& pos, const Vector3& dir, const Point& electro
     return potential / (4.0 * 1.0 * 3.14159265359);
 }
 
-Vector3 Radial(const Vector3& p) {
-    const double length = std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z);
-    return {p.x / length, p.y / length, p.z / length};
-}
-
 TEST(ThreeSphereExact, ExpansionAndSeriesSumGiveTheExactPotential) {
     struct Case {
         const char* what;
@@ -89,8 +85,8 @@ TEST(ThreeSphereExact, ExpansionAndSeriesSumGiveTheExactPotential) {
         Vector3 dir;
     };
     const Case cases[] = {
-        {"radial, general point", {0.3, -0.5, 0.6}, Radial({0.3, -0.5, 0.6})},
-        {"radial, near the brain surface", {-0.52, 0.4, 0.57}, Radial({-0.52, 0.4, 0.57})},
+        {"radial, general point", {0.3, -0.5, 0.6}, Unit({0.3, -0.5, 0.6})},
+        {"radial, near the brain surface", {-0.52, 0.4, 0.57}, Unit({-0.52, 0.4, 0.57})},
         {"along +z, off the axis", {0.3, -0.5, 0.6}, {0.0, 0.0, 1.0}},
         {"along +z, low point", {-0.41, 0.22, -0.05}, {0.0, 0.0, 1.0}},
         {"along +z, on the negative axis", {0.0, 0.0, -0.076}, {0.0, 0.0, 1.0}},
