@@ -64,6 +64,43 @@ TEST(Correlation, ThirtySevenElementsGiveTheDoubleResultBitForBit) {
     EXPECT_EQ(Bits(CorrelationCoefficient(A, B)), 0xbfc68ea3f49a3151u);
 }
 
+std::vector<double> TimesPowerOfTwo(const std::vector<double>& values, int exponent) {
+    std::vector<double> scaled;
+    for (double value : values)
+        scaled.push_back(std::ldexp(value, exponent));
+    return scaled;
+}
+
+// Scaling by a power of two changes no digit of the inputs, so it must not change the coefficient:
+// also where the centred squares or their sums leave the normal range (they overflow at 2^600,
+// vanish at 2^-600, are subnormal at 2^-540, even beside a normal product) or the inputs themselves
+// are subnormal (2^-1060, where only the small integers keep all their digits).
+TEST(Correlation, PowersOfTwoInEitherInputLeaveTheCoefficientsBits) {
+    struct Scaling {
+        int exponent_a;
+        int exponent_b;
+    };
+    const std::vector<Scaling> normal_inputs{{600, 0},  {-600, 0},   {-540, 0},
+                                             {0, -540}, {-540, 300}, {600, -600}};
+    std::vector<Scaling> subnormal_inputs = normal_inputs;
+    subnormal_inputs.insert(subnormal_inputs.end(), {{-1060, 0}, {1000, -1060}});
+    const struct {
+        const char* name;
+        std::vector<double> A;
+        std::vector<double> B;
+        const std::vector<Scaling>& scalings;
+    } fixtures[] = {
+        {"spread", Spread(37, 0.0), Spread(37, 1.3), normal_inputs},
+        {"small integers", {3, -1, 4, 1, -5, 9, 2, 6}, {2, 7, 1, 8, 2, 8, 1, 8}, subnormal_inputs},
+    };
+    for (const auto& f : fixtures)
+        for (const Scaling& s : f.scalings)
+            EXPECT_EQ(Bits(CorrelationCoefficient(TimesPowerOfTwo(f.A, s.exponent_a),
+                                                  TimesPowerOfTwo(f.B, s.exponent_b))),
+                      Bits(CorrelationCoefficient(f.A, f.B)))
+                << f.name << ", 2^" << s.exponent_a << " and 2^" << s.exponent_b;
+}
+
 TEST(Correlation, ConstantOrNanInputsGiveNan) {
     using Values = std::vector<double>;
     const double nan = std::numeric_limits<double>::quiet_NaN();

@@ -54,6 +54,16 @@ results = {
     "all ones",          matchcoef(ones(1, 5), 1:5),    NaN
     "NaN element",       matchcoef([1 NaN 3], [1 2 3]),  NaN
     "known value",       matchcoef([1 2 3 4], [1 3 2 4]), 0.8
+    % Centred squares, their sums or the sums' product outside the normal range. The digits of
+    % [1 2 3]*1e-158 give 1 - 2^-52 at every scale where the sums are normal.
+    "squares overflow",  matchcoef([1 2 3]*1e153, [1 2 3]*1e153), 1
+    "product underflows", matchcoef([1 2 3]*1e-160, [1 2 3]*1e-160), 1
+    "A's squares subnormal", matchcoef([1 2 3]*1e-158, [1 2 3]), 1 - 2^-52
+    "A's sum subnormal, product normal", matchcoef([1 2 3]*1e-158, [1 2 3]*1e100), 1 - 2^-52
+    "A's squares vanish", matchcoef([1 2 3]*1e-170, [3 2 1]), -1
+    "subnormal elements", matchcoef([1 2 3]*1e-310, [3 2 1]), -1
+    "first sum overflows", matchcoef([1 2 3]*5e307, [1 2 3]), 1
+    "known value, scaled", matchcoef([1 2 3 4]*2^700, [1 3 2 4]*2^-700), 0.8
 };
 for k = 1:rows (results)
     check_equal (results{k, :});
