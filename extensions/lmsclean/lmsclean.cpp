@@ -44,9 +44,10 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
         mexErrMsgTxt("Reference and Input must have fewer than 2^31 samples.");
     const std::int32_t M = samples.value_or(0);
     const std::int32_t N = TruncateToInt32(mxGetScalar(prhs[2]));
-    // Below -1 the filter would have a negative number of taps (NaN and infinities land here).
+    // Below -1 the filter would have a negative number of taps. Truncation toward zero lands there
+    // for N of -2 or less, and for every N without a 32-bit value (NaN, infinities, 2^31 and up).
     if (N < -1)
-        mexErrMsgTxt("Input N must be at least -1.");
+        mexErrMsgTxt("Input N must be greater than -2 and less than 2147483648.");
     const double mu = mxGetScalar(prhs[3]);
 
     plhs[0] = mxCreateDoubleMatrix(M, 1, mxREAL);

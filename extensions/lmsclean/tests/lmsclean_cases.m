@@ -38,8 +38,10 @@ results = {
     "N equal to M",             r, d, 3,    0.125, zeros(3, 1), zeros(3, 1)
     "N above M",                r, d, 7.5,  0.125, zeros(3, 1), zeros(3, 1)
     "N near 2^31 above M",      r, d, 2^31 - 1, 0.125, zeros(3, 1), zeros(3, 1)
+    "N 2^31 - 0.5 truncates below 2^31", r, d, 2^31 - 0.5, 0.125, zeros(3, 1), zeros(3, 1)
     "N -1: no taps",            r, d, -1,   0.125, d,           zeros(3, 1)
     "N -1.5: no taps",          r, d, -1.5, 0.125, d,           zeros(3, 1)
+    "N -1.999: no taps",        r, d, -1.999, 0.125, d,         zeros(3, 1)
     "mu 0 keeps weights 0",     r, d, 1,    0,     [0; 4; 6],   [0; 0; 0]
     "M 0",                      zeros(0, 1), zeros(0, 1), 2, 0.1, zeros(0, 1), zeros(0, 1)
     "M 0 with N -1",            zeros(0, 1), zeros(0, 1), -1, 0.1, zeros(0, 1), zeros(0, 1)
@@ -72,6 +74,8 @@ check_equal ("first N samples of e are 0", e1(1:8), zeros (8, 1));
 % Each row fails only the check named, so a swapped order shows as a wrong message.
 col = [1; 2; 3];
 sp = sparse ([1; 0; 3]);
+% True of every refused N, and of no accepted one (-1.999 and 2^31 - 0.5 among them).
+bad_order = "lmsclean: Input N must be greater than -2 and less than 2147483648.";
 % label, call, outputs, message
 errors = {
     "three inputs, bad types",   @() lmsclean({}, "x", 1),             2, "lmsclean: Four inputs required."
@@ -96,11 +100,14 @@ errors = {
     "sparse Reference",          @() lmsclean(sp, col, 1, 1),          2, "lmsclean: Sparse inputs are not supported."
     "sparse N",                  @() lmsclean(col, col, sparse(1), 1), 2, "lmsclean: Sparse inputs are not supported."
     "sparse mu",                 @() lmsclean(col, col, 1, sparse(1)), 2, "lmsclean: Sparse inputs are not supported."
-    "N -2",                      @() lmsclean(col, col, -2, 1),        2, "lmsclean: Input N must be at least -1."
-    "N NaN",                     @() lmsclean(col, col, NaN, 1),       2, "lmsclean: Input N must be at least -1."
-    "N Inf",                     @() lmsclean(col, col, Inf, 1),       2, "lmsclean: Input N must be at least -1."
-    "N -Inf",                    @() lmsclean(col, col, -Inf, 1),      2, "lmsclean: Input N must be at least -1."
-    "N 2^31",                    @() lmsclean(col, col, 2^31, 1),      2, "lmsclean: Input N must be at least -1."
+    "N -2",                      @() lmsclean(col, col, -2, 1),        2, bad_order
+    "N -2^31",                   @() lmsclean(col, col, -2^31, 1),     2, bad_order
+    "N NaN",                     @() lmsclean(col, col, NaN, 1),       2, bad_order
+    "N Inf",                     @() lmsclean(col, col, Inf, 1),       2, bad_order
+    "N -Inf",                    @() lmsclean(col, col, -Inf, 1),      2, bad_order
+    "N 2^31",                    @() lmsclean(col, col, 2^31, 1),      2, bad_order
+    "N 1e15",                    @() lmsclean(col, col, 1e15, 1),      2, bad_order
+    "N 2^63",                    @() lmsclean(col, col, 2^63, 1),      2, bad_order
 };
 for k = 1:rows (errors)
     check_error (errors{k, :});
