@@ -60,12 +60,21 @@ std::int32_t myGetNumberOfDimensions(const mxArray* array) {
     return 0;
 }
 
+// What the conversion to double takes: numbers, logical values and characters. For any other
+// class the host would report its own error, naming neither this function nor the argument.
+bool ConvertsToDouble(const mxArray* array) {
+    const mxClassID class_id = mxGetClassID(array);
+    return mxIsNumeric(array) || class_id == mxLOGICAL_CLASS || class_id == mxCHAR_CLASS;
+}
+
 // One element per position of the iterator: the input's effective sizes must multiply up to
 // `elements` exactly, and its data must hold that many values once.
 const double* PrepareInput(const mxArray* input, std::int32_t elements,
                            const ArgumentMessages& messages) {
     const mxArray* x = input;
     if (mxGetClassID(x) != mxDOUBLE_CLASS) {
+        if (!ConvertsToDouble(x))
+            mexErrMsgTxt(messages.datatype);
         mxArray* converted = nullptr;
         mxArray* argument = const_cast<mxArray*>(x);
         mexCallMATLAB(1, &converted, 1, &argument, "double");

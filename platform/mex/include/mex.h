@@ -11,7 +11,7 @@ using mwSize = std::int32_t;
 // Opaque: only the host knows an array's layout.
 struct mxArray;
 
-enum mxClassID : int { mxDOUBLE_CLASS = 6 };
+enum mxClassID : int { mxLOGICAL_CLASS = 3, mxCHAR_CLASS = 4, mxDOUBLE_CLASS = 6 };
 enum mxComplexity : int { mxREAL = 0 };
 
 extern "C" {
