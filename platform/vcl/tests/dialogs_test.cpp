@@ -11,6 +11,7 @@ TEST_F(DialogsTest, ShowMessageShowsItsTextInABox) {
     ShowMessage("The electrode file does not exist.");
     EXPECT_EQ(driver.messages, (std::vector<std::string>{"The electrode file does not exist."}));
     EXPECT_EQ(driver.messageButtons, (std::vector<std::vector<std::string>>{{"OK"}}));
+    EXPECT_EQ(driver.messageTitles, std::vector<std::string>{"dialogs_test"});
 }
 
 TEST_F(DialogsTest, OpenDialogTakesThePickedFileAndACancelKeepsTheLastOne) {

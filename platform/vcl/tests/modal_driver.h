@@ -30,6 +30,7 @@ public:
     std::vector<std::string> messages;
     // The labels of the buttons each message box showed, in order.
     std::vector<std::vector<std::string>> messageButtons;
+    std::vector<std::string> messageTitles;
 
 private:
     static constexpr double kPollSeconds = 0.01;
@@ -45,6 +46,7 @@ private:
                   [](Fl_Widget& w) { return dynamic_cast<Fl_File_Browser*>(&w) != nullptr; })) {
             driver->messages.push_back(MessageText(*window));
             driver->messageButtons.push_back(ButtonLabels(*window));
+            driver->messageTitles.emplace_back(window->label() ? window->label() : "");
             window->hide();
             return;
         }
