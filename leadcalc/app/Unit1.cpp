@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "calculation_failure.h"
 #include "lead_field_run.h"
 #include "progress_step.h"
 #include "source_grid.h"
@@ -70,7 +71,11 @@ void TForm1::CalculateLeadField1Click(TObject*) {
     double x[kGridArrayLength];
     double y[kGridArrayLength];
     double z[kGridArrayLength];
-    MakeSourceGrid(x, y, z);
+    // Without a source-point file of its own, the worker would compute from a stale one or none.
+    if (const auto failure = FailureOf([&] { MakeSourceGrid(x, y, z); })) {
+        ShowCalculationFailed(*Label3, *File1, *failure);
+        return;
+    }
     CalcThread = std::make_unique<Thread_Cal>(true, ElectrodeFileName, ProgressBar1, Label3, File1);
     CalcThread->SetPriority(tpHighest);
     CalcThread->Resume();

@@ -1,15 +1,8 @@
 #include "Unit_thread.h"
 
+#include "calculation_failure.h"
 #include "lead_field_run.h"
 #include "progress_step.h"
-
-#include <new>
-
-namespace {
-
-const char* const kFailurePrefix = "Lead Field calculation failed: ";
-
-} // namespace
 
 Thread_Cal::Thread_Cal(bool CreateSuspended, AnsiString FileName, TProgressBar* Bar, TLabel* Label,
                        TMenuItem* Menu)
@@ -38,8 +31,7 @@ void Thread_Cal::ShowCompleted() {
 
 // The bar stays where the run stopped, so that it shows how far the run came.
 void Thread_Cal::ShowFailed() {
-    StatusLabel->SetCaption(FailureText);
-    FileMenu->SetEnabled(true);
+    ShowCalculationFailed(*StatusLabel, *FileMenu, *FailureReason);
 }
 
 void Thread_Cal::StepProgress() {
@@ -52,21 +44,14 @@ bool Thread_Cal::IsTerminated() const {
 }
 
 // Whatever ends the run, the worker flags itself terminated and gives the window back its File
-// menu, so that a failed run can be followed by another one or by closing the window.
+// menu, so that a failed run can be followed by another one or by closing the window. A failure
+// keeps the worker in Synchronize until the box is dismissed, so its thread ends only then.
 void Thread_Cal::Execute() {
-    try {
-        CalculateLeadField(0, ElectrodeFileName);
-    } catch (const std::bad_alloc&) {
-        FailureText = AnsiString(std::string(kFailurePrefix) + "out of memory.");
-    } catch (const std::exception& error) {
-        FailureText = AnsiString(kFailurePrefix + std::string(error.what()));
-    } catch (...) {
-        FailureText = AnsiString(std::string(kFailurePrefix) + "unexpected error.");
-    }
+    FailureReason = FailureOf([this] { CalculateLeadField(0, ElectrodeFileName); });
     Terminate();
-    if (FailureText.IsEmpty()) {
-        Synchronize(&Thread_Cal::ShowCompleted);
-    } else {
+    if (FailureReason) {
         Synchronize(&Thread_Cal::ShowFailed);
+    } else {
+        Synchronize(&Thread_Cal::ShowCompleted);
     }
 }

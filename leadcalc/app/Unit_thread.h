@@ -2,6 +2,9 @@
 
 #include "vcl.h"
 
+#include <optional>
+#include <string>
+
 // The worker of one lead-field calculation: runs the calculation on its own thread and shows its
 // progress and its end in the main window's controls, which it reaches only on the main thread.
 class Thread_Cal : public TThread {
@@ -26,5 +29,5 @@ protected:
     void Execute() override;
 
 private:
-    AnsiString FailureText;
+    std::optional<std::string> FailureReason;
 };

@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Uses leadcalc as a user would, with real input events on an X display that has a window
 # manager: load the sample electrode file through the dialog, start the calculation, try to close
-# the window while it runs, wait for the end, close the window, and check the result file.
+# the window while it runs, wait for the end; then run on a file with a word too long, see the box
+# that says why it failed, press OK and load a file again; close the window, and check that the
+# result file is the first run's.
 # Usage: leadcalc_e2e.sh PROGRAM SAMPLE_ELECTRODE_FILE SCREENSHOT_DIRECTORY
 set -euo pipefail
 program=$1
 sample=$2
 screenshots=$3
 readonly caption='^Lead Field Calculation$'
+readonly box_name="^$(basename "$program")\$"
 readonly completion_timeout=600
 
 work=$(mktemp -d)
@@ -32,7 +35,7 @@ cd "$work"
 first_cpu=$(taskset -pc $$ | sed 's/.*: //; s/[,-].*//')
 taskset -c "$first_cpu" "$program" &
 pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name "$caption" | head -n 1)
+window=$(timeout 30 xdotool search --sync --onlyvisible --name "$caption" | head -n 1 || true)
 [[ -n $window ]] || fail "the window did not appear"
 xdotool windowactivate --sync "$window"
 
@@ -41,16 +44,25 @@ open_file_menu() {
     sleep 0.3
 }
 
-open_file_menu
-xdotool key Down Return
-dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Open$' | head -n 1)
-[[ -n $dialog ]] || fail "the open dialog did not appear"
-xdotool type --delay 20 ele129.dat
-xdotool key Return
-for _ in $(seq 100); do
-    xdotool search --onlyvisible --name '^Open$' >/dev/null || break
-    sleep 0.05
-done
+wait_until_gone() {
+    for _ in $(seq 100); do
+        xdotool search --onlyvisible --name "$1" >/dev/null || return 0
+        sleep 0.05
+    done
+    fail "the window '$1' stayed open"
+}
+
+load_electrode_file() {
+    open_file_menu
+    xdotool key Down Return
+    dialog=$(timeout 30 xdotool search --sync --onlyvisible --name '^Open$' | head -n 1 || true)
+    [[ -n $dialog ]] || fail "the open dialog did not appear"
+    xdotool type --delay 20 "$1"
+    xdotool key Return
+    wait_until_gone '^Open$'
+}
+
+load_electrode_file ele129.dat
 
 open_file_menu
 xdotool key Down Down Return
@@ -73,6 +85,21 @@ done
 [[ ! -e corti123.dat ]] || fail "no completion within $completion_timeout s"
 sleep 0.5
 import -window "$window" "$screenshots/leadcalc-completed.png"
+result=$(sha256sum Lead_Field.dat)
+
+printf '0 0 1\n12345678901234567890 0 1\n' >long-word.dat
+load_electrode_file long-word.dat
+open_file_menu
+xdotool key Down Down Return
+box=$(timeout 30 xdotool search --sync --onlyvisible --name "$box_name" | head -n 1 || true)
+[[ -n $box ]] || fail "no box said why the run on long-word.dat failed"
+sleep 0.3
+import -window "$box" "$screenshots/leadcalc-failed-box.png"
+xdotool windowactivate --sync "$box" key Return
+wait_until_gone "$box_name"
+sleep 0.3
+import -window "$window" "$screenshots/leadcalc-failed.png"
+load_electrode_file ele129.dat
 
 xdotool windowactivate --sync "$window" key alt+F4
 for _ in $(seq 300); do
@@ -84,6 +111,7 @@ status=0
 wait "$pid" || status=$?
 pid=
 ((status == 0)) || fail "exit code $status"
+[[ $(sha256sum Lead_Field.dat) == "$result" ]] || fail "the failed run changed Lead_Field.dat"
 
 # 3000 lines of 129 values, each written with six decimals and followed by a tab.
 awk -F '\t' '

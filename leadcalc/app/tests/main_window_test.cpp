@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <numeric>
 
+using ::testing::AllOf;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 
@@ -14,6 +16,8 @@ namespace {
 const std::string kMissingFileMessage = "The electrode file does not exist.";
 const std::string kRunningText = "Running......Please Wait.";
 const std::string kCompletedText = "Lead Field calculation completed.";
+const std::string kFailedText = "Lead Field calculation failed.";
+const std::string kFailedMessagePrefix = "Lead Field calculation failed: ";
 
 } // namespace
 
@@ -154,15 +158,33 @@ TEST_F(MainWindowTest, SecondCalculationStartsFromTheFullBarAndReplacesTheWorker
     EXPECT_EQ(lines.front().size(), 1u) << "the second run replaced the first result";
 }
 
-TEST_F(MainWindowTest, FailedRunSaysWhyAndTheWindowRecovers) {
+TEST_F(MainWindowTest, FailedRunShowsWhyInABoxAndTheWindowRecoversAfterOk) {
     WriteFile("flat.dat", "0 0 1\n0 0 0\n");
     form->ElectrodeFileName = "flat.dat";
+    form->ProgressBar1->SetPosition(1234);
+    bool fileMenuEnabledUnderTheBox = true;
+    bool workerEndedUnderTheBox = true;
+    std::string statusUnderTheBox;
+    TCloseAction closeUnderTheBox = caNone;
+    dialogs.whileMessageShown = [&] {
+        fileMenuEnabledUnderTheBox = form->File1->Enabled();
+        workerEndedUnderTheBox = form->CalcThread->Finished();
+        statusUnderTheBox = form->Label3->Caption().str();
+        closeUnderTheBox = CloseAction();
+    };
     Calculate();
     RunWorkerToTheEnd();
 
-    EXPECT_THAT(form->Label3->Caption().str(), StartsWith("Lead Field calculation failed: "));
-    EXPECT_THAT(form->Label3->Caption().str(), HasSubstr("flat.dat"));
-    EXPECT_THAT(form->Label3->Caption().str(), HasSubstr("record 2"));
+    EXPECT_THAT(dialogs.messages,
+                ElementsAre(AllOf(StartsWith(kFailedMessagePrefix), HasSubstr("'flat.dat'"),
+                                  HasSubstr("record 2"))));
+    EXPECT_EQ(statusUnderTheBox, kFailedText);
+    EXPECT_FALSE(fileMenuEnabledUnderTheBox) << "File comes back with OK";
+    EXPECT_FALSE(workerEndedUnderTheBox) << "the worker waits for OK";
+    EXPECT_EQ(closeUnderTheBox, caFree);
+
+    EXPECT_EQ(form->Label3->Caption().str(), kFailedText);
+    EXPECT_EQ(form->ProgressBar1->Position(), 1234) << "the bar stays where the run stopped";
     EXPECT_TRUE(form->File1->Enabled());
     EXPECT_EQ(CloseAction(), caFree);
     EXPECT_FALSE(Exists("Lead_Field.dat"));
@@ -173,6 +195,7 @@ TEST_F(MainWindowTest, FailedRunSaysWhyAndTheWindowRecovers) {
     Calculate();
     RunWorkerToTheEnd();
     EXPECT_EQ(form->Label3->Caption(), AnsiString(kCompletedText));
+    EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
 TEST_F(MainWindowTest, WorkerMadeSuspendedWaitsForResumeAndOneMadeRunningStartsAtOnce) {

@@ -31,6 +31,8 @@ public:
     // The labels of the buttons each message box showed, in order.
     std::vector<std::vector<std::string>> messageButtons;
     std::vector<std::string> messageTitles;
+    // Called while each message box is up, before it is closed.
+    std::function<void()> whileMessageShown;
 
 private:
     static constexpr double kPollSeconds = 0.01;
@@ -47,6 +49,9 @@ private:
             driver->messages.push_back(MessageText(*window));
             driver->messageButtons.push_back(ButtonLabels(*window));
             driver->messageTitles.emplace_back(window->label() ? window->label() : "");
+            if (driver->whileMessageShown) {
+                driver->whileMessageShown();
+            }
             window->hide();
             return;
         }
