@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 // Runs each test in a fresh working directory of its own, removed afterwards: the program reads
 // and writes fixed file names in the working directory, and ctest runs tests in parallel.
@@ -33,6 +35,15 @@ protected:
     static std::string ReadFile(const std::string& name) {
         std::ifstream in(name, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The names in the working directory, sorted.
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator("."))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     const std::filesystem::path& Directory() const { return directory_; }
