@@ -3,6 +3,8 @@
 #include "lead_field_error.h"
 #include "lead_field_run.h"
 
+#include <cstdio>
+
 namespace {
 
 std::string FileText() {
@@ -14,27 +16,30 @@ constexpr int kValueBufferSize = 400;
 
 } // namespace
 
-LeadFieldFile::LeadFieldFile() : file_(std::fopen(kLeadFieldFile, "wt")) {
-    if (file_ == nullptr)
+LeadFieldFile::LeadFieldFile() : file_(kLeadFieldFile) {
+    if (file_.stream() == nullptr)
         throw LeadFieldError("cannot create " + FileText());
 }
 
-LeadFieldFile::~LeadFieldFile() {
-    if (file_ != nullptr)
-        std::fclose(file_);
-}
-
 void LeadFieldFile::WriteLine(const std::string& line) {
-    if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() || std::ferror(file_))
-        throw LeadFieldError("cannot write " + FileText());
+    std::FILE* stream = file_.stream();
+    if (std::fwrite(line.data(), 1, line.size(), stream) != line.size() || std::ferror(stream))
+        throw LeadFieldError(ResultNotWrittenMessage());
 }
 
 void LeadFieldFile::Close() {
-    const bool failed = std::fflush(file_) != 0 || std::ferror(file_) != 0;
-    const bool closeFailed = std::fclose(file_) != 0;
-    file_ = nullptr;
-    if (failed || closeFailed)
-        throw LeadFieldError("cannot write " + FileText());
+    switch (file_.Commit()) {
+    case WholeFileWriter::Outcome::kReplaced:
+        return;
+    case WholeFileWriter::Outcome::kNotWritten:
+        throw LeadFieldError(ResultNotWrittenMessage());
+    case WholeFileWriter::Outcome::kNotRenamed:
+        throw LeadFieldError("cannot create " + FileText());
+    }
+}
+
+std::string ResultNotWrittenMessage() {
+    return "cannot write " + FileText();
 }
 
 void FormatPotentialLine(const double* potentials, int count, std::string& line) {

@@ -1,13 +1,12 @@
 #include "lead_field_run.h"
 
-#include "delete_file.h"
 #include "electrode_set.h"
-#include "file_exists.h"
 #include "lead_field_error.h"
 #include "lead_field_file.h"
 #include "lead_field_rows.h"
 #include "shell_coefficients.h"
 #include "source_grid.h"
+#include "source_point_file_removal.h"
 
 #include <optional>
 #include <system_error>
@@ -15,12 +14,14 @@
 
 void CalculateLeadField(const std::string& electrodeFileName, const ProgressHook& progress,
                         SourcePointFileAfterRun after, const LeadFieldRunOptions& options) {
+    const SourcePointFileRemoval removal(after);
     const int count = CountElectrodes(electrodeFileName);
     ElectrodeSet set(count);
     ShellCoefficients f;
     MakeShellCoefficients(f);
     LoadElectrodes(electrodeFileName, set);
-    // Read before the result file is opened, so that a bad source file leaves an old result intact.
+    // Read whole before the rows start: a bad source file stops the run before any row, and a file
+    // that another run replaces or deletes meanwhile cannot mix into this one.
     const std::vector<Vector3> points = ReadSourcePoints(kSourcePointFile);
 
     LeadFieldRowsOptions rowsOptions;
@@ -37,6 +38,4 @@ void CalculateLeadField(const std::string& electrodeFileName, const ProgressHook
     rows->Run(progress,
               [&](int, const double*, const std::string& line) { result.WriteLine(line); });
     result.Close();
-    if (after == SourcePointFileAfterRun::Delete && FileExists(kSourcePointFile))
-        DeleteFileA(kSourcePointFile);
 }

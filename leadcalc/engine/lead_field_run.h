@@ -7,13 +7,14 @@
 inline constexpr const char* kLeadFieldFile = "Lead_Field.dat";
 
 // Called once per source row, in row order on the thread that runs CalculateLeadField, each call
-// before its row is computed; the first call comes after "Lead_Field.dat" is open. The rows are
+// before its row is computed; the first call comes after the new result file is open. The rows are
 // computed on other threads meanwhile, so a hook may block (the worker's waits until the main
 // thread has stepped the progress bar); the calls run at most a few rows per core ahead of the
 // lines written.
 using ProgressHook = std::function<void()>;
 
-// The worker's run deletes the source-point file at its end; the window's own run keeps it.
+// The worker's run deletes the source-point file at its end, whether it succeeded or not; the
+// window's own run keeps it.
 enum class SourcePointFileAfterRun { Delete, Keep };
 
 struct LeadFieldRunOptions {
@@ -21,9 +22,9 @@ struct LeadFieldRunOptions {
     unsigned threads = 0;
 };
 
-// Reads the electrode file and "corti123.dat", writes "Lead_Field.dat". Throws LeadFieldError,
-// before "Lead_Field.dat" is touched wherever that can be checked, for unusable input, and when
-// the result file cannot be written; std::bad_alloc when memory runs out. No thread of the run
-// outlives it.
+// Reads the electrode file and "corti123.dat", writes "Lead_Field.dat" whole: the new result
+// takes the name only when the run has succeeded, and an old one stays as it was otherwise.
+// Throws LeadFieldError for unusable input and when the result file cannot be written;
+// std::bad_alloc when memory runs out; whatever the hook throws. No thread of the run outlives it.
 void CalculateLeadField(const std::string& electrodeFileName, const ProgressHook& progress,
                         SourcePointFileAfterRun after, const LeadFieldRunOptions& options = {});

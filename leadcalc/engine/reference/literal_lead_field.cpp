@@ -1,12 +1,13 @@
 #include "literal_lead_field.h"
 
-#include "delete_file.h"
 #include "dipole_expansion.h"
-#include "file_exists.h"
 #include "lead_field_error.h"
+#include "lead_field_file.h"
 #include "legendre.h"
 #include "source_grid.h"
+#include "source_point_file_removal.h"
 #include "text_mode_file.h"
+#include "whole_file_writer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -20,14 +21,6 @@ constexpr int kTableDegree = 151;
 constexpr int kTableSize = 152;
 constexpr int kSeriesDegrees = 149;
 constexpr double kPi = 3.14159265359;
-
-struct OutputFile {
-    std::FILE* file;
-    ~OutputFile() {
-        if (file != nullptr)
-            std::fclose(file);
-    }
-};
 
 } // namespace
 
@@ -67,6 +60,7 @@ void LiteralRowPotentials(const Vector3& p, int row, const ShellCoefficients& f,
 
 void LiteralCalculateLeadField(const std::string& electrodeFileName, const ProgressHook& progress,
                                SourcePointFileAfterRun after) {
+    const SourcePointFileRemoval removal(after);
     const int count = CountElectrodes(electrodeFileName);
     ElectrodeSet set(count);
     ShellCoefficients f;
@@ -76,23 +70,22 @@ void LiteralCalculateLeadField(const std::string& electrodeFileName, const Progr
     const std::unique_ptr<double*, void (*)(RowMatrix)> T(AllocMatrix(kTableSize, kTableSize),
                                                           FreeMatrix);
     std::vector<double> c(DipoleCoefficientCount(kExpansionDegree));
-    {
-        OutputFile result{std::fopen(kLeadFieldFile, "wt")};
-        const FileHandle points = OpenTextForReading(kSourcePointFile);
-        if (result.file == nullptr || !points)
-            throw LeadFieldError("the literal run cannot open its files");
-        for (int row = 0; row < kSourceRows; ++row) {
-            progress();
-            Vector3 p;
-            if (std::fscanf(points.get(), "%lf %lf %lf", &p.x, &p.y, &p.z) != 3)
-                throw LeadFieldError("the literal run cannot read source row " +
-                                     std::to_string(row));
-            LiteralRowPotentials(p, row, f, set, T.get(), c.data());
-            for (int e = 0; e < count; ++e)
-                std::fprintf(result.file, "%lf\t", set.potential[e]);
-            std::fprintf(result.file, "\n");
-        }
+    WholeFileWriter result(kLeadFieldFile);
+    const FileHandle points = OpenTextForReading(kSourcePointFile);
+    if (result.stream() == nullptr || !points)
+        throw LeadFieldError("the literal run cannot open its files");
+    for (int row = 0; row < kSourceRows; ++row) {
+        progress();
+        Vector3 p;
+        if (std::fscanf(points.get(), "%lf %lf %lf", &p.x, &p.y, &p.z) != 3)
+            throw LeadFieldError("the literal run cannot read source row " + std::to_string(row));
+        LiteralRowPotentials(p, row, f, set, T.get(), c.data());
+        for (int e = 0; e < count; ++e)
+            std::fprintf(result.stream(), "%lf\t", set.potential[e]);
+        std::fprintf(result.stream(), "\n");
+        if (std::ferror(result.stream()))
+            throw LeadFieldError(ResultNotWrittenMessage());
     }
-    if (after == SourcePointFileAfterRun::Delete && FileExists(kSourcePointFile))
-        DeleteFileA(kSourcePointFile);
+    if (result.Commit() != WholeFileWriter::Outcome::kReplaced)
+        throw LeadFieldError(ResultNotWrittenMessage());
 }

@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "scratch_directory.h"
 
 #include "lead_field_error.h"
@@ -8,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -83,19 +87,26 @@ TEST_F(LeadFieldRun, WritesOneLineOfTabTerminatedValuesPerSourceRow) {
     }
 }
 
-TEST_F(LeadFieldRun, CallsTheHookOncePerRowAfterTheResultFileIsOpen) {
+TEST_F(LeadFieldRun, CallsTheHookOncePerRowWhileTheOldResultStaysInPlace) {
     WriteGrid();
     WriteFile("e.dat", "0.2 0.4 0.9\n");
+    WriteFile(kLeadFieldFile, "old\n");
     int calls = 0;
-    bool resultFileEmptyAtFirstCall = false;
+    bool oldResultKept = true;
+    std::vector<std::string> namesAtFirstCall;
     const int threadsBefore = ThreadsOfThisProcess();
     Run("e.dat", SourcePointFileAfterRun::Delete, [&] {
         if (calls++ == 0)
-            resultFileEmptyAtFirstCall = std::filesystem::exists(kLeadFieldFile) &&
-                                         std::filesystem::file_size(kLeadFieldFile) == 0;
+            namesAtFirstCall = Names();
+        oldResultKept = oldResultKept && ReadFile(kLeadFieldFile) == "old\n";
     });
     EXPECT_EQ(calls, kSourceRows);
-    EXPECT_TRUE(resultFileEmptyAtFirstCall);
+    EXPECT_TRUE(oldResultKept);
+    const std::string partial = "Lead_Field.dat.partial-" + std::to_string(getpid());
+    EXPECT_EQ(namesAtFirstCall,
+              (std::vector<std::string>{kLeadFieldFile, partial, kSourcePointFile, "e.dat"}))
+        << "the new result is written beside the old one";
+    EXPECT_EQ(Names(), (std::vector<std::string>{kLeadFieldFile, "e.dat"}));
     EXPECT_EQ(ThreadsOfThisProcess(), threadsBefore) << "the run left threads behind";
 }
 
@@ -184,36 +195,103 @@ TEST_F(LeadFieldRun, BadInputIsRefusedWithItsMessageAndLeavesTheOldResult) {
         }
         EXPECT_EQ(calls, 0);
         EXPECT_EQ(ReadFile(kLeadFieldFile), oldResult);
+        EXPECT_FALSE(std::filesystem::exists(kSourcePointFile)) << "the worker's run removes it";
     }
 }
+
+void RunFast(const std::string& electrodes, const ProgressHook& progress) {
+    CalculateLeadField(electrodes, progress, SourcePointFileAfterRun::Delete);
+}
+
+void RunLiteral(const std::string& electrodes, const ProgressHook& progress) {
+    LiteralCalculateLeadField(electrodes, progress, SourcePointFileAfterRun::Delete);
+}
+
+using RunFunction = void (*)(const std::string&, const ProgressHook&);
+
+// The message of what the run threw; "no error" when it returned.
+std::string FailureOf(
+    RunFunction run, const ProgressHook& progress = [] {}) {
+    try {
+        run("e.dat", progress);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+const char* const kOldResult = "0.500000\t\nold result\n";
 
 TEST_F(LeadFieldRun, AResultFileThatCannotBeCreatedOrWrittenIsAnError) {
     WriteFile("e.dat", "1 0 0\n");
     const struct {
         const char* name;
-        void (*prepare)();
+        RunFunction run;
+        bool directoryInItsPlace; // otherwise an old result, and no write succeeds
         const char* message;
     } cases[] = {
-        {"a directory in its place", [] { std::filesystem::create_directory(kLeadFieldFile); },
-         "cannot create 'Lead_Field.dat'"},
-        {"a full device", [] { std::filesystem::create_symlink("/dev/full", kLeadFieldFile); },
+        {"a directory in its place", RunFast, true, "cannot create 'Lead_Field.dat'"},
+        {"a write that fails", RunFast, false, "cannot write 'Lead_Field.dat'"},
+        {"a write of the literal run that fails", RunLiteral, false,
          "cannot write 'Lead_Field.dat'"},
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.name);
         std::filesystem::remove_all(kLeadFieldFile);
         WriteGrid();
-        bad.prepare();
-        EXPECT_THROW(
-            {
-                try {
-                    Run("e.dat", SourcePointFileAfterRun::Delete);
-                } catch (const LeadFieldError& error) {
-                    EXPECT_STREQ(error.what(), bad.message);
-                    throw;
-                }
-            },
-            LeadFieldError);
+        if (bad.directoryInItsPlace)
+            std::filesystem::create_directory(kLeadFieldFile);
+        else
+            WriteFile(kLeadFieldFile, kOldResult);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (!bad.directoryInItsPlace)
+                limit.emplace(0);
+            EXPECT_EQ(FailureOf(bad.run), bad.message);
+        }
+        if (bad.directoryInItsPlace)
+            EXPECT_TRUE(std::filesystem::is_directory(kLeadFieldFile));
+        else
+            EXPECT_EQ(ReadFile(kLeadFieldFile), kOldResult);
+        EXPECT_EQ(Names(), (std::vector<std::string>{kLeadFieldFile, "e.dat"}));
+    }
+}
+
+TEST_F(LeadFieldRun, ARunStoppedMidwayKeepsTheOldResultAndRemovesItsFiles) {
+    std::string shortGrid;
+    for (int row = 0; row < 100; ++row)
+        shortGrid += "0.1 0.2 0.3\n";
+    const struct {
+        const char* name;
+        RunFunction run;
+        const char* sourcePoints; // nullptr: the grid; "": no file
+        int hookThrowsAtRow;      // -1: never
+        const char* message;
+    } cases[] = {
+        {"the hook throws", RunFast, nullptr, 1500, "stopped"},
+        {"the hook of the literal run throws", RunLiteral, nullptr, 10, "stopped"},
+        {"the literal run meets a short source-point file", RunLiteral, shortGrid.c_str(), -1,
+         "the literal run cannot read source row 100"},
+        {"the literal run finds no source-point file", RunLiteral, "", -1,
+         "the literal run cannot open its files"},
+    };
+    WriteFile("e.dat", "1 0 0\n");
+    for (const auto& stop : cases) {
+        SCOPED_TRACE(stop.name);
+        WriteFile(kLeadFieldFile, kOldResult);
+        if (stop.sourcePoints == nullptr)
+            WriteGrid();
+        else if (*stop.sourcePoints != '\0')
+            WriteFile(kSourcePointFile, stop.sourcePoints);
+        int row = 0;
+        EXPECT_EQ(FailureOf(stop.run,
+                            [&] {
+                                if (row++ == stop.hookThrowsAtRow)
+                                    throw std::runtime_error("stopped");
+                            }),
+                  stop.message);
+        EXPECT_EQ(ReadFile(kLeadFieldFile), kOldResult);
+        EXPECT_EQ(Names(), (std::vector<std::string>{kLeadFieldFile, "e.dat"}));
     }
 }
 
