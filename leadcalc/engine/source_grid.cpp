@@ -1,7 +1,7 @@
 #include "source_grid.h"
 
-#include "delete_file.h"
-#include "file_exists.h"
+#include "lead_field_error.h"
+#include "whole_file_writer.h"
 
 #include <cmath>
 #include <cstdio>
@@ -127,17 +127,18 @@ void WriteRows(std::FILE* file, const double* x, const double* y, const double* 
 void MakeSourceGrid(double* x, double* y, double* z) {
     const double pi = std::acos(-1.0);
     ComputeCap(pi, x, y, z);
-    if (FileExists(kSourcePointFile)) {
-        DeleteFileA(kSourcePointFile);
-    }
-    // A file that cannot be created is left missing; ReadSourcePoints reports it to the run.
-    std::FILE* file = std::fopen(kSourcePointFile, "wt");
-    if (file != nullptr) {
-        WriteRows(file, x, y, z, kCapRows);
+    // Written beside the old file and renamed over it, so that a run never reads a partial grid
+    // or the points of an older one, and a link named corti123.dat is replaced, not followed.
+    WholeFileWriter file(kSourcePointFile);
+    if (file.stream() != nullptr) {
+        WriteRows(file.stream(), x, y, z, kCapRows);
     }
     ComputeDisc(pi, x, y, z);
-    if (file != nullptr) {
-        WriteRows(file, x, y, z, kDiscRows);
-        std::fclose(file);
+    if (file.stream() != nullptr) {
+        WriteRows(file.stream(), x, y, z, kDiscRows);
+    }
+    if (file.Commit() != WholeFileWriter::Outcome::kReplaced) {
+        throw LeadFieldError(std::string("source-point file '") + kSourcePointFile +
+                             "' cannot be written");
     }
 }

@@ -13,8 +13,9 @@ constexpr int kCapRows = 2600;
 constexpr int kSourceGridArrayMinimum = kCapRows;
 
 // Computes the 3000 source points (2600 cap points, then 400 base-disc points) and replaces
-// "corti123.dat" with them. On return the arrays hold the disc in 0..399 and cap points in
-// 400..2599. Reports nothing: a file that cannot be created stays missing.
+// "corti123.dat" with them, whole or not at all. On return the arrays hold the disc in 0..399 and
+// cap points in 400..2599. Throws LeadFieldError when the file cannot be created, written or
+// closed completely; the arrays are filled all the same and an old file is left as it was.
 void MakeSourceGrid(double* x, double* y, double* z);
 
 // The first kSourceRows rows of a source-point file, each read as "%lf %lf %lf" in text mode.

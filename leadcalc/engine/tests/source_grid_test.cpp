@@ -1,3 +1,4 @@
+#include "file_size_limit.h"
 #include "scratch_directory.h"
 
 #include "lead_field_error.h"
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <sys/stat.h>
@@ -220,12 +222,41 @@ TEST_F(SourceGrid, ReplacesAnOldFileCompletelyAndRepeatsItself) {
     EXPECT_EQ(ReadFile(kSourcePointFile), first);
 }
 
-TEST_F(SourceGrid, AFileThatCannotBeCreatedIsLeftMissingForTheReader) {
-    std::filesystem::create_directory(kSourcePointFile);
-    EXPECT_EQ(Make(), "");
-    EXPECT_EQ(z[399], -0.076);
-    EXPECT_EQ(z[2599], 0.869);
-    EXPECT_THROW(ReadSourcePoints(kSourcePointFile), LeadFieldError);
+TEST_F(SourceGrid, AGridThatCannotBeWrittenWholeIsAnErrorAndLeavesNoPartialFile) {
+    const std::string oldPoints = "0.100000   0.200000   0.300000\n";
+    const struct {
+        const char* name;
+        bool directoryInItsPlace; // otherwise old points, and the writes stop after 10000 bytes
+    } cases[] = {{"a directory in its place", true}, {"a write that fails", false}};
+    for (const auto& bad : cases) {
+        SCOPED_TRACE(bad.name);
+        std::filesystem::remove_all(kSourcePointFile);
+        if (bad.directoryInItsPlace)
+            std::filesystem::create_directory(kSourcePointFile);
+        else
+            WriteFile(kSourcePointFile, oldPoints);
+        x.assign(kArrayLength, kUntouched);
+        y.assign(kArrayLength, kUntouched);
+        z.assign(kArrayLength, kUntouched);
+        {
+            std::optional<FileSizeLimit> limit;
+            if (!bad.directoryInItsPlace)
+                limit.emplace(10000);
+            try {
+                MakeSourceGrid(x.data(), y.data(), z.data());
+                ADD_FAILURE() << "no error";
+            } catch (const LeadFieldError& error) {
+                EXPECT_STREQ(error.what(), "source-point file 'corti123.dat' cannot be written");
+            }
+        }
+        EXPECT_EQ(z[399], -0.076) << "the arrays are filled all the same";
+        EXPECT_EQ(z[2599], 0.869);
+        if (bad.directoryInItsPlace)
+            EXPECT_TRUE(std::filesystem::is_directory(kSourcePointFile));
+        else
+            EXPECT_EQ(ReadFile(kSourcePointFile), oldPoints);
+        EXPECT_EQ(Names(), std::vector<std::string>{kSourcePointFile});
+    }
 }
 
 } // namespace
