@@ -1,7 +1,6 @@
 // Times one lead-field calculation in the working directory: the source grid, the run, the
 // deletion of the source-point file; or the literal run, or both side by side.
 
-#include "lead_field_error.h"
 #include "lead_field_run.h"
 #include "literal_lead_field.h"
 #include "source_grid.h"
@@ -164,10 +163,12 @@ int main(int argc, char** argv) {
         }
         std::printf("peak memory   %10.1f MB\n", PeakMegabytes());
         return status;
-    } catch (const LeadFieldError& error) {
-        std::fprintf(stderr, "%s\n", error.what());
     } catch (const std::bad_alloc&) {
         std::fprintf(stderr, "out of memory\n");
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+    } catch (...) {
+        std::fprintf(stderr, "the run failed with an exception of unknown type\n");
     }
     return 1;
 }
