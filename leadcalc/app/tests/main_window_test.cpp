@@ -198,6 +198,23 @@ TEST_F(MainWindowTest, FailedRunShowsWhyInABoxAndTheWindowRecoversAfterOk) {
     EXPECT_EQ(dialogs.messages.size(), 1u);
 }
 
+// A directory in the place of the source-point file cannot be replaced, not even by root.
+TEST_F(MainWindowTest, GridThatCannotBeWrittenStartsNoWorkerAndSaysWhy) {
+    WriteFile("three.dat", kThreeElectrodes);
+    WriteFile("Lead_Field.dat", "old result\n");
+    std::filesystem::create_directory("corti123.dat");
+    form->ElectrodeFileName = "three.dat";
+    Calculate();
+
+    EXPECT_THAT(dialogs.messages,
+                ElementsAre(AllOf(StartsWith(kFailedMessagePrefix),
+                                  HasSubstr("'corti123.dat' cannot be written"))));
+    EXPECT_EQ(form->CalcThread, nullptr);
+    EXPECT_EQ(form->Label3->Caption().str(), kFailedText);
+    EXPECT_TRUE(form->File1->Enabled());
+    EXPECT_EQ(ReadFile("Lead_Field.dat"), "old result\n");
+}
+
 TEST_F(MainWindowTest, WorkerMadeSuspendedWaitsForResumeAndOneMadeRunningStartsAtOnce) {
     WriteFile("cap.dat", kThreeElectrodes);
     WriteSourcePoints();
