@@ -16,10 +16,6 @@ std::string FileText(const std::string& fileName) {
     return "electrode file '" + fileName + "'";
 }
 
-std::string RecordText(const std::string& fileName, int record) {
-    return FileText(fileName) + ": record " + std::to_string(record);
-}
-
 FileHandle OpenElectrodeFile(const std::string& fileName) {
     FileHandle file = OpenTextForReading(fileName);
     if (!file) {
@@ -38,7 +34,7 @@ void ReadRecordOrThrow(std::FILE* file, RecordWords& words, const std::string& f
         throw LeadFieldError(FileText(fileName) + " cannot be read");
     }
     if (read.overlong) {
-        throw LeadFieldError(RecordText(fileName, record) + " has a word longer than " +
+        throw LeadFieldError(ElectrodeRecordText(fileName, record) + " has a word longer than " +
                              std::to_string(kWordBufferSize - 1) + " characters");
     }
     if (record == 1 && read.words < 3) {
@@ -49,12 +45,12 @@ void ReadRecordOrThrow(std::FILE* file, RecordWords& words, const std::string& f
 
 void ScaleToUnitLength(const std::string& fileName, int record, Vector3& p) {
     if (p.x == 0.0 && p.y == 0.0 && p.z == 0.0) {
-        throw LeadFieldError(RecordText(fileName, record) + " has no direction (0 0 0)");
+        throw LeadFieldError(ElectrodeRecordText(fileName, record) + " has no direction (0 0 0)");
     }
     const double r = std::sqrt(std::pow(p.x, 2.0) + std::pow(p.y, 2.0) + std::pow(p.z, 2.0));
     // Squares that overflow or underflow would turn the direction into NaN or zeros.
     if (!std::isfinite(r) || r == 0.0) {
-        throw LeadFieldError(RecordText(fileName, record) +
+        throw LeadFieldError(ElectrodeRecordText(fileName, record) +
                              " is too large or too small to scale to unit length");
     }
     p.x = p.x / r;
@@ -76,6 +72,10 @@ void SetAngles(const Vector3& p, double& theta, double& phi) {
 }
 
 } // namespace
+
+std::string ElectrodeRecordText(const std::string& fileName, int record) {
+    return FileText(fileName) + ": record " + std::to_string(record);
+}
 
 int CountElectrodes(const std::string& fileName) {
     const FileHandle file = OpenElectrodeFile(fileName);

@@ -17,6 +17,9 @@ struct ElectrodeSet {
     std::vector<Vector3> position;
 };
 
+// How messages name a record of the electrode file (from 1).
+std::string ElectrodeRecordText(const std::string& fileName, int record);
+
 // The count pass over the electrode file: one electrode per read of three words, an incomplete
 // last record included. Throws LeadFieldError for a file that cannot be opened, that holds no
 // complete record, or that has a word longer than 19 characters.

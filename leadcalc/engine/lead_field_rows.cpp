@@ -1,15 +1,17 @@
 #include "lead_field_rows.h"
 
+#include "finite_potentials.h"
 #include "lead_field_file.h"
 #include "row_pipeline.h"
 #include "series_kernel.h"
 
-LeadFieldRows::LeadFieldRows(const ElectrodeSet& set, const ShellCoefficients& f,
-                             const std::vector<Vector3>& points,
+LeadFieldRows::LeadFieldRows(const std::string& electrodeFileName, const ElectrodeSet& set,
+                             const ShellCoefficients& f, const std::vector<Vector3>& points,
                              const LeadFieldRowsOptions& options)
-    : points_(points), count_(set.count), pool_(options.threads), tables_(set, pool_),
-      rowPotentials_(tables_, f, options.isa), batch_(rowPotentials_.rowsPerPass()),
-      inFlight_(RowsInFlight(pool_.size(), batch_)), workspaces_(pool_.size()),
+    : electrodeFileName_(electrodeFileName), points_(points), count_(set.count),
+      pool_(options.threads), tables_(set, pool_), rowPotentials_(tables_, f, options.isa),
+      batch_(rowPotentials_.rowsPerPass()), inFlight_(RowsInFlight(pool_.size(), batch_)),
+      workspaces_(pool_.size()),
       slots_(static_cast<std::size_t>(inFlight_),
              Slot{std::vector<double>(static_cast<std::size_t>(set.count)), {}}) {
     // Made by the workers, so that their pages are first touched in parallel.
@@ -38,6 +40,7 @@ void LeadFieldRows::Run(const ProgressHook& progress, const LeadFieldRowSink& si
         [this](int first, int count, unsigned worker) { Compute(first, count, worker); },
         [&](int row) {
             const Slot& slot = SlotOf(row);
+            CheckPotentialsFinite(electrodeFileName_, row, slot.potentials.data(), count_);
             sink(row, slot.potentials.data(), slot.line);
         });
 }

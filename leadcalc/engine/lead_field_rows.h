@@ -27,11 +27,14 @@ struct LeadFieldRowsOptions {
 // made, so that a failure leaves the result file untouched; the worker pool is gone with it.
 class LeadFieldRows {
 public:
-    LeadFieldRows(const ElectrodeSet& set, const ShellCoefficients& f,
-                  const std::vector<Vector3>& points, const LeadFieldRowsOptions& options);
+    // The electrode file's name is for the messages.
+    LeadFieldRows(const std::string& electrodeFileName, const ElectrodeSet& set,
+                  const ShellCoefficients& f, const std::vector<Vector3>& points,
+                  const LeadFieldRowsOptions& options);
 
     // progress() once per row, in order on the calling thread, each before its row is computed;
-    // at most rowsInFlight() rows ahead of the rows given to the sink.
+    // at most rowsInFlight() rows ahead of the rows given to the sink. A row with a value that is
+    // not finite is never given to the sink: it ends the run with LeadFieldError.
     void Run(const ProgressHook& progress, const LeadFieldRowSink& sink);
 
     int rowsInFlight() const { return inFlight_; }
@@ -44,6 +47,7 @@ private:
     Slot& SlotOf(int row) { return slots_[static_cast<std::size_t>(row % inFlight_)]; }
     void Compute(int first, int count, unsigned worker);
 
+    std::string electrodeFileName_;
     const std::vector<Vector3>& points_;
     int count_;
     WorkerPool pool_;

@@ -28,7 +28,7 @@ void CalculateLeadField(const std::string& electrodeFileName, const ProgressHook
     rowsOptions.threads = options.threads;
     std::optional<LeadFieldRows> rows;
     try {
-        rows.emplace(set, f, points, rowsOptions);
+        rows.emplace(electrodeFileName, set, f, points, rowsOptions);
     } catch (const std::system_error&) {
         // Callers know the failures of a run as LeadFieldError or bad_alloc.
         throw LeadFieldError("cannot start the threads of the calculation");

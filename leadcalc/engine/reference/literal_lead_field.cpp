@@ -1,6 +1,7 @@
 #include "literal_lead_field.h"
 
 #include "dipole_expansion.h"
+#include "finite_potentials.h"
 #include "lead_field_error.h"
 #include "lead_field_file.h"
 #include "legendre.h"
@@ -80,6 +81,7 @@ void LiteralCalculateLeadField(const std::string& electrodeFileName, const Progr
         if (std::fscanf(points.get(), "%lf %lf %lf", &p.x, &p.y, &p.z) != 3)
             throw LeadFieldError("the literal run cannot read source row " + std::to_string(row));
         LiteralRowPotentials(p, row, f, set, T.get(), c.data());
+        CheckPotentialsFinite(electrodeFileName, row, set.potential.data(), count);
         for (int e = 0; e < count; ++e)
             std::fprintf(result.stream(), "%lf\t", set.potential[e]);
         std::fprintf(result.stream(), "\n");

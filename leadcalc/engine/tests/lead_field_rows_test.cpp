@@ -67,7 +67,7 @@ protected:
     std::vector<std::vector<double>> AllRows(const ElectrodeSet& set,
                                              const LeadFieldRowsOptions& options) {
         std::vector<std::vector<double>> rows;
-        LeadFieldRows(set, f_, points_, options)
+        LeadFieldRows("e.dat", set, f_, points_, options)
             .Run([] {},
                  [&](int row, const double* potentials, const std::string&) {
                      EXPECT_EQ(row, static_cast<int>(rows.size()));
@@ -136,7 +136,7 @@ TEST_F(LeadFieldRowDoubles, TheHookRunsAtMostTheBoundAheadOfTheRowsHandedOn) {
     const ElectrodeSet set = Electrodes(3);
     for (const unsigned threads : {1u, 2u, 16u}) {
         SCOPED_TRACE(threads);
-        LeadFieldRows rows(set, f_, points_, {threads, FastestInstructionSet()});
+        LeadFieldRows rows("e.dat", set, f_, points_, {threads, FastestInstructionSet()});
         int calls = 0;
         int handedOn = 0;
         int mostAhead = 0;

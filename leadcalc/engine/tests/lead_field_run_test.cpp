@@ -222,6 +222,39 @@ std::string FailureOf(
 
 const char* const kOldResult = "0.500000\t\nold result\n";
 
+TEST_F(LeadFieldRun, AValueThatIsNotFiniteStopsEitherRunAndLeavesTheOldResult) {
+    // So far out that rho0^(l - 1) overflows.
+    std::string points;
+    for (int row = 0; row < kSourceRows; ++row)
+        points += row == 5 ? "1e200 0 0\n" : "0.1 0.2 0.3\n";
+    WriteFile("e.dat", "0 0 1\n1 0 0\n");
+    const std::string oldResult = "0.500000\t\nold result\n";
+    const struct {
+        const char* name;
+        void (*run)();
+    } runs[] = {
+        {"run", [] { Run("e.dat", SourcePointFileAfterRun::Keep); }},
+        {"literal run",
+         [] {
+             LiteralCalculateLeadField(
+                 "e.dat", [] {}, SourcePointFileAfterRun::Keep);
+         }},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        WriteFile(kSourcePointFile, points);
+        WriteFile(kLeadFieldFile, oldResult);
+        try {
+            run.run();
+            ADD_FAILURE() << "no error";
+        } catch (const LeadFieldError& error) {
+            EXPECT_STREQ(error.what(), "electrode file 'e.dat': record 1 gives a value that is "
+                                       "not finite at source row 5");
+        }
+        EXPECT_EQ(ReadFile(kLeadFieldFile), oldResult);
+    }
+}
+
 TEST_F(LeadFieldRun, AResultFileThatCannotBeCreatedOrWrittenIsAnError) {
     WriteFile("e.dat", "1 0 0\n");
     const struct {
