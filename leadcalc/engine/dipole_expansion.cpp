@@ -1,5 +1,6 @@
 #include "dipole_expansion.h"
 
+#include "bounded_acos.h"
 #include "legendre.h"
 #include "row_matrix.h"
 
@@ -31,10 +32,10 @@ PolarAngles AnglesOf(const Vector3& pos) {
     // These decimal values, not pi/2 and 2*pi to full precision, fix the azimuth bit for bit.
     double phi = 1.570796326795;
     if (r != 0.0) {
-        theta = std::acos(z / r);
+        theta = BoundedAcos(z / r);
         const double rho2 = x * x + y * y;
         if (rho2 != 0.0) {
-            phi = std::acos(x / std::sqrt(rho2));
+            phi = BoundedAcos(x / std::sqrt(rho2));
             if (y < 0.0)
                 phi = 6.28318530718 - phi;
         }

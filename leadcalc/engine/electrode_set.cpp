@@ -1,5 +1,6 @@
 #include "electrode_set.h"
 
+#include "bounded_acos.h"
 #include "decimal_word.h"
 #include "electrode_record.h"
 #include "lead_field_error.h"
@@ -61,10 +62,10 @@ void ScaleToUnitLength(const std::string& fileName, int record, Vector3& p) {
 void SetAngles(const Vector3& p, double& theta, double& phi) {
     const double r = std::sqrt(std::pow(p.x, 2.0) + std::pow(p.y, 2.0) + std::pow(p.z, 2.0));
     const double rho = std::sqrt(std::pow(p.x, 2.0) + std::pow(p.y, 2.0));
-    theta = std::acos(p.z / r);
+    theta = BoundedAcos(p.z / r);
     phi = 0.0;
     if (rho != 0.0) {
-        phi = std::acos(p.x / rho);
+        phi = BoundedAcos(p.x / rho);
         if (p.y < 0.0) {
             phi = kFullTurn - phi;
         }

@@ -84,4 +84,29 @@ TEST(DipoleExpander, WritesDipoleExpansionsCoefficientsBitForBit) {
     }
 }
 
+// Where x * x or z * z is subnormal, x / rho or z / r rounds to just past +-1.
+TEST(DipoleExpander, PositionsWithSubnormalSquaresGiveFiniteCoefficients) {
+    const Vector3 positions[] = {{1e-160, 0.0, 0.5}, {-1e-160, 0.0, -0.3}, {0.0, 0.0, 1e-160}};
+    const Vector3 directions[] = {{0.0, 0.0, 1.0}, {0.6, 0.0, 0.8}};
+    constexpr int N = 150;
+    std::vector<double> expected(DipoleCoefficientCount(N));
+    std::vector<double> actual(DipoleCoefficientCount(N));
+    for (const Vector3& p : positions) {
+        for (const Vector3& d : directions) {
+            SCOPED_TRACE(testing::Message() << p.x << " " << p.y << " " << p.z);
+            DipoleExpansion(p, d, N, expected.data());
+            for (std::size_t k = 0; k < expected.size(); ++k)
+                ASSERT_TRUE(std::isfinite(expected[k])) << "entry " << k;
+            for (const InstructionSet isa : SupportedInstructionSets()) {
+                const DipoleExpander expander(N, isa);
+                auto work = expander.MakeWorkspace();
+                expander.Expand(p, d, actual.data(), work);
+                for (std::size_t k = 0; k < actual.size(); ++k)
+                    ASSERT_TRUE(SameBits(actual[k], expected[k]))
+                        << InstructionSetName(isa) << ", entry " << k;
+            }
+        }
+    }
+}
+
 } // namespace

@@ -73,6 +73,10 @@ TEST_F(ElectrodeFile, AnglesOfSingleElectrodes) {
         {"2.5e-1 x 1", Unit({0.25, 0, 1}), std::acos(Unit({0.25, 0, 1}).z), 0},
         {"inf 0x10 2", {0, 0, 1}, 0, 0},
         {"nan 3 4x", {0, 0.6, 0.8}, std::acos(0.8), halfPi},
+        // x * x subnormal: x / rho rounds to just past +-1.
+        {"1e-160 0 1", {1e-160, 0, 1}, 0, 0},
+        {"-1e-160 0 1", {-1e-160, 0, 1}, 0, pi},
+        {"1e-155 -1e-170 -1", {1e-155, -1e-170, -1}, pi, 6.28318530718},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);

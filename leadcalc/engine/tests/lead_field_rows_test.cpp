@@ -56,8 +56,10 @@ protected:
         MakeShellCoefficients(f_);
     }
 
-    ElectrodeSet Electrodes(int count) {
-        WriteFile("e.dat", StressElectrodes(count));
+    ElectrodeSet Electrodes(int count) { return ElectrodesOf(StressElectrodes(count)); }
+
+    ElectrodeSet ElectrodesOf(const std::string& text) {
+        WriteFile("e.dat", text);
         ElectrodeSet set(CountElectrodes("e.dat"));
         LoadElectrodes("e.dat", set);
         return set;
@@ -155,6 +157,18 @@ TEST_F(LeadFieldRowDoubles, TheHookRunsAtMostTheBoundAheadOfTheRowsHandedOn) {
         EXPECT_LE(mostAhead, rows.rowsInFlight());
         EXPECT_LE(rows.rowsInFlight(), 5 * static_cast<int>(threads));
     }
+}
+
+TEST_F(LeadFieldRowDoubles, ElectrodesWithSubnormalXSquaredGiveFiniteLiteralDoubles) {
+    const ElectrodeSet set =
+        ElectrodesOf("1e-160 0 1\n-1e-160 0 1\n1e-155 -1e-170 -1\n6e-162 0 0.5\n");
+    const auto rows = AllRows(set, {});
+    ASSERT_EQ(rows.size(), 3000u);
+    for (int row = 0; row < kSourceRows; ++row)
+        for (int e = 0; e < set.count; ++e)
+            ASSERT_TRUE(std::isfinite(rows[row][e])) << "row " << row << ", electrode " << e;
+    for (const int row : kChosenRows)
+        ExpectSameBits(rows[row], LiteralRow(set, row), "row " + std::to_string(row));
 }
 
 // The exact series, derived apart from the expansion and the tables: by the addition theorem the
