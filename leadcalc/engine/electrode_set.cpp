@@ -18,9 +18,12 @@ std::string FileText(const std::string& fileName) {
 }
 
 FileHandle OpenElectrodeFile(const std::string& fileName) {
-    FileHandle file = OpenTextForReading(fileName);
+    OpenFailure failure = OpenFailure::CannotOpen;
+    FileHandle file = OpenTextForReading(fileName, &failure);
     if (!file) {
-        throw LeadFieldError(FileText(fileName) + " cannot be opened");
+        throw LeadFieldError(FileText(fileName) + (failure == OpenFailure::NotRegularFile
+                                                       ? " is not a regular file"
+                                                       : " cannot be opened"));
     }
     return file;
 }
@@ -78,11 +81,15 @@ std::string ElectrodeRecordText(const std::string& fileName, int record) {
     return FileText(fileName) + ": record " + std::to_string(record);
 }
 
-int CountElectrodes(const std::string& fileName) {
+int CountElectrodes(const std::string& fileName, int mostRecords) {
     const FileHandle file = OpenElectrodeFile(fileName);
     RecordWords words;
     int count = 0;
     while (!std::feof(file.get())) {
+        // The loop goes on only where a word follows, so another record is there.
+        if (count == mostRecords) {
+            throw LeadFieldError(FileText(fileName) + " has too many records");
+        }
         count++;
         ReadRecordOrThrow(file.get(), words, fileName, count);
     }

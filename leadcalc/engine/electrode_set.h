@@ -2,6 +2,7 @@
 
 #include "vector3.h"
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,10 @@ struct ElectrodeSet {
 std::string ElectrodeRecordText(const std::string& fileName, int record);
 
 // The count pass over the electrode file: one electrode per read of three words, an incomplete
-// last record included. Throws LeadFieldError for a file that cannot be opened, that holds no
-// complete record, or that has a word longer than 19 characters.
-int CountElectrodes(const std::string& fileName);
+// last record included. Throws LeadFieldError for a file that cannot be opened or is not a
+// regular file, that holds no complete record, that has a word longer than 19 characters, or
+// that has more than mostRecords records.
+int CountElectrodes(const std::string& fileName, int mostRecords = std::numeric_limits<int>::max());
 
 // The reading pass, the scaling to unit length and the angles; set must have the count that
 // CountElectrodes gave for the file. Throws LeadFieldError for what the count pass refuses, for

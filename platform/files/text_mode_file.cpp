@@ -1,8 +1,10 @@
 #include "text_mode_file.h"
 
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 namespace {
 
@@ -36,25 +38,45 @@ int CloseText(void* cookie) {
     return result;
 }
 
+// Opening a FIFO without O_NONBLOCK would wait for a writer.
+std::FILE* OpenRegularFile(const std::string& name, OpenFailure& failure) {
+    failure = OpenFailure::CannotOpen;
+    const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        return nullptr;
+    }
+    struct stat info {};
+    const bool known = fstat(fd, &info) == 0;
+    std::FILE* file = nullptr;
+    if (known && !S_ISREG(info.st_mode)) {
+        failure = OpenFailure::NotRegularFile;
+    } else if (known && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) {
+        file = fdopen(fd, "rb");
+    }
+    if (file == nullptr) {
+        close(fd);
+    }
+    return file;
+}
+
 } // namespace
 
-FileHandle OpenTextForReading(const std::string& name) {
-    std::FILE* file = std::fopen(name.c_str(), "rb");
-    if (file == nullptr) {
+FileHandle OpenTextForReading(const std::string& name, OpenFailure* failure) {
+    OpenFailure ignored;
+    OpenFailure& why = failure != nullptr ? *failure : ignored;
+    FileHandle file(OpenRegularFile(name, why));
+    if (!file) {
         return {};
     }
-    // A directory opens on Linux but has no text; the desktop platform refuses to open it.
-    struct stat info {};
-    if (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode)) {
-        std::fclose(file);
-        return {};
-    }
-    auto* source = new TextSource{file, false};
+    auto source = std::make_unique<TextSource>(TextSource{file.get(), false});
     const cookie_io_functions_t functions{ReadText, nullptr, nullptr, CloseText};
-    std::FILE* text = fopencookie(source, "r", functions);
+    std::FILE* text = fopencookie(source.get(), "r", functions);
     if (text == nullptr) {
-        std::fclose(file);
-        delete source;
+        why = OpenFailure::CannotOpen;
+        return {};
     }
+    // The text stream closes the file and frees its source.
+    file.release();
+    source.release();
     return FileHandle(text);
 }

@@ -1,3 +1,4 @@
+#include "child_process.h"
 #include "scratch_directory.h"
 #include "unit_vector.h"
 
@@ -7,7 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -165,13 +171,68 @@ TEST_F(ElectrodeFile, BadFilesAreRefusedWithTheirFileAndRecord) {
 }
 
 TEST_F(ElectrodeFile, FilesThatCannotBeOpenedOrReadAreRefused) {
-    std::filesystem::create_directory("folder.dat");
     EXPECT_EQ(CountMessage("missing.dat"), "electrode file 'missing.dat' cannot be opened");
-    EXPECT_EQ(CountMessage("folder.dat"), "electrode file 'folder.dat' cannot be opened");
     // Opens as a regular file, but reading from its start fails.
     EXPECT_EQ(CountMessage("/proc/self/mem"), "electrode file '/proc/self/mem' cannot be read");
     ElectrodeSet set(1);
     EXPECT_THROW(LoadElectrodes("missing.dat", set), LeadFieldError);
+}
+
+// Each in a child, so that a read that waits for a writer fails the test instead of hanging it.
+TEST_F(ElectrodeFile, NamesThatAreNotRegularFilesAreRefusedAtOnce) {
+    std::filesystem::create_directory("folder.dat");
+    ASSERT_EQ(mkfifo("fifo.dat", 0600), 0);
+    const struct {
+        const char* name;
+        bool pipeOnStdin;
+    } cases[] = {
+        {"folder.dat", false},
+        {"/dev/null", false},
+        {"fifo.dat", false},
+        {"/dev/stdin", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string expected =
+            "electrode file '" + std::string(c.name) + "' is not a regular file";
+        const ChildEnd end = RunInChild(
+            [&] {
+                // The writing end stays open, so a read would wait for data.
+                int ends[2];
+                if (c.pipeOnStdin && (pipe(ends) != 0 || dup2(ends[0], STDIN_FILENO) < 0))
+                    return 2;
+                const std::string message = LoadMessage(c.name);
+                if (message == expected)
+                    return 0;
+                std::fprintf(stderr, "%s\n", message.c_str());
+                return 1;
+            },
+            std::chrono::seconds(1));
+        EXPECT_FALSE(end.timedOut);
+        EXPECT_TRUE(end.ExitedWith(0));
+    }
+}
+
+TEST_F(ElectrodeFile, CountsBeyondTheLimitAreRefused) {
+    const struct {
+        const char* bytes;
+        int count; // 0: refused
+    } cases[] = {
+        {"1 2 3\n4 5 6\n\n", 2},
+        {"1 2 3\n4 5 6", 2},
+        {"1 2 3\n4 5 6\n7 8 9\n", 0},
+        {"1 2 3\n4 5 6 7", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WriteFile("cap.dat", c.bytes);
+        try {
+            EXPECT_EQ(CountElectrodes("cap.dat", 2), c.count);
+        } catch (const LeadFieldError& error) {
+            EXPECT_EQ(c.count, 0);
+            EXPECT_STREQ(error.what(), "electrode file 'cap.dat' has too many records");
+        }
+    }
 }
 
 TEST_F(ElectrodeFile, AFileChangedBetweenThePassesIsRefused) {

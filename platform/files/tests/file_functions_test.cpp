@@ -103,10 +103,23 @@ TEST_F(FileFunctions, TextModeReadsCrLfAsWhitespaceAndSetsEndOfFile) {
     EXPECT_TRUE(std::feof(file.get()));
 }
 
-TEST_F(FileFunctions, TextModeCannotOpenMissingFilesOrDirectories) {
-    EXPECT_FALSE(OpenTextForReading((directory / "missing.dat").string()));
-    EXPECT_FALSE(OpenTextForReading(directory.string()));
-    EXPECT_FALSE(OpenTextForReading(""));
+TEST_F(FileFunctions, TextModeRefusesMissingFilesAndFilesThatAreNotRegular) {
+    const struct {
+        std::string path;
+        OpenFailure failure;
+    } cases[] = {
+        {(directory / "missing.dat").string(), OpenFailure::CannotOpen},
+        {"", OpenFailure::CannotOpen},
+        {directory.string(), OpenFailure::NotRegularFile},
+        {"/dev/null", OpenFailure::NotRegularFile},
+    };
+    for (const auto& c : cases) {
+        EXPECT_FALSE(OpenTextForReading(c.path)) << c.path;
+        OpenFailure failure = c.failure == OpenFailure::CannotOpen ? OpenFailure::NotRegularFile
+                                                                   : OpenFailure::CannotOpen;
+        EXPECT_FALSE(OpenTextForReading(c.path, &failure)) << c.path;
+        EXPECT_EQ(failure, c.failure) << c.path;
+    }
 }
 
 } // namespace
