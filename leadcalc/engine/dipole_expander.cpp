@@ -94,6 +94,7 @@ DipoleExpander::Workspace DipoleExpander::MakeWorkspace() const {
     work.azimuthSin.resize(orders);
     work.polarCos.resize(orders);
     work.polarSin.resize(orders);
+    work.poleLegendre = RowMatrixBuffer(N_ + 2, N_ + 2);
     return work;
 }
 
@@ -104,7 +105,8 @@ void DipoleExpander::Expand(const Vector3& pos, const Vector3& dir, double* out,
     const double s = std::sin(theta);
     const double c = std::cos(theta);
     if (1.0 - c * c == 0.0 || s == 0.0) {
-        DipoleExpansion(pos, dir, N, out);
+        DipoleExpansion(pos, dir, N, out,
+                        {work.sine.data(), work.cosine.data(), work.poleLegendre.get()});
         return;
     }
 

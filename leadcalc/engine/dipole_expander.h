@@ -2,6 +2,7 @@
 
 #include "instruction_set.h"
 #include "legendre_recurrence.h"
+#include "row_matrix_buffer.h"
 #include "vector3.h"
 
 #include <vector>
@@ -9,7 +10,7 @@
 // DipoleExpansion's coefficients, bit for bit, for many dipoles: the square roots that depend
 // only on degree and order are worked out once, the Legendre table comes from a
 // LegendreRecurrence, and the entries of a degree are computed side by side. Positions on the z
-// axis and at the centre go to DipoleExpansion itself.
+// axis and at the centre go to DipoleExpansion itself, in the workspace's tables.
 class DipoleExpander {
 public:
     // The instruction set must be supported by this processor.
@@ -21,6 +22,7 @@ public:
         std::vector<double> sine, cosine;
         std::vector<double> azimuthCos, azimuthSin; // the azimuthal terms before P[l][m] / s
         std::vector<double> polarCos, polarSin;     // d_theta * C[m], d_theta * S[m]
+        RowMatrixBuffer poleLegendre;               // DipoleExpansion's Legendre table
     };
     Workspace MakeWorkspace() const;
 

@@ -59,6 +59,18 @@ DirectionComponents ResolveDirection(const Vector3& dir, double s, double c, dou
 void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out) {
     double* S = AllocWorkTable(N);
     double* C = AllocWorkTable(N);
+    RowMatrix P = AllocMatrix(N + 2, N + 2);
+    DipoleExpansion(pos, dir, N, out, {S, C, P});
+    FreeMatrix(P);
+    std::free(S);
+    std::free(C);
+}
+
+void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out,
+                     const DipoleWorkTables& work) {
+    double* S = work.S;
+    double* C = work.C;
+    const RowMatrix P = work.P;
 
     const auto [theta, phi] = AnglesOf(pos);
     const double s = std::sin(theta);
@@ -66,7 +78,6 @@ void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out)
 
     const auto [dr, dtheta, dphi] = ResolveDirection(dir, s, c, phi, N, S, C);
 
-    RowMatrix P = AllocMatrix(N + 2, N + 2);
     LegendreTable(N + 1, c, P);
 
     // The polar factors take their pole form where c is exactly +-1; the azimuthal terms only
@@ -109,8 +120,4 @@ void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out)
             out[l * l + 2 * m - 1] = l * dr * P[l][m] * S[m] - dtheta * S[m] * D + Ts;
         }
     }
-
-    FreeMatrix(P);
-    std::free(S);
-    std::free(C);
 }

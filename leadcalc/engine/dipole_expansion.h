@@ -1,5 +1,6 @@
 #pragma once
 
+#include "row_matrix.h"
 #include "vector3.h"
 
 // Number of doubles in the DipoleCoefficients of degree limit N.
@@ -27,5 +28,16 @@ DirectionComponents ResolveDirection(const Vector3& dir, double s, double c, dou
                                      double* S, double* C);
 
 // Writes the N(N+2) DipoleCoefficients of a current dipole at pos with direction dir: degree l
-// starts at index l*l-1 with its order-0 entry, then (cosine, sine) pairs for m = 1..l.
+// starts at index l*l-1 with its order-0 entry, then (cosine, sine) pairs for m = 1..l. Ends the
+// process when its work tables cannot be allocated.
 void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out);
+
+// The work tables of one expansion: S and C of N + 1 doubles, P of N + 2 rows and columns.
+struct DipoleWorkTables {
+    double* S;
+    double* C;
+    RowMatrix P;
+};
+// The same coefficients in the caller's work tables, which it overwrites; allocates nothing.
+void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out,
+                     const DipoleWorkTables& work);

@@ -1,7 +1,7 @@
 #include "electrode_tables.h"
 
 #include "legendre.h"
-#include "row_matrix.h"
+#include "row_matrix_buffer.h"
 
 #include <cmath>
 
@@ -12,8 +12,7 @@ constexpr int kTableSize = kTableDegree + 1;
 
 // The same calls the series makes for an electrode, so that every value is the same double.
 void FillLane(ElectrodeBlock& block, int lane, double theta, double phi) {
-    const std::unique_ptr<double*, void (*)(RowMatrix)> T(AllocMatrix(kTableSize, kTableSize),
-                                                          FreeMatrix);
+    RowMatrixBuffer T(kTableSize, kTableSize);
     LegendreTable(kTableDegree, std::cos(theta), T.get());
     for (int l = 1; l <= kSeriesDegrees; ++l)
         for (int m = 0; m <= l; ++m)
@@ -27,7 +26,9 @@ void FillLane(ElectrodeBlock& block, int lane, double theta, double phi) {
 } // namespace
 
 ElectrodeTables::ElectrodeTables(const ElectrodeSet& set, WorkerPool& pool)
-    : count_(set.count), blocks_((set.count + kElectrodeLanes - 1) / kElectrodeLanes),
+    : count_(set.count),
+      // Rounded up without adding first: a count near the int limit would overflow.
+      blocks_(set.count / kElectrodeLanes + (set.count % kElectrodeLanes != 0 ? 1 : 0)),
       blocks_data_(new ElectrodeBlock[static_cast<std::size_t>(blocks_)]()) {
     ParallelFor(pool, count_, [&](int e) {
         FillLane(blocks_data_[e / kElectrodeLanes], e % kElectrodeLanes, set.theta[e], set.phi[e]);
