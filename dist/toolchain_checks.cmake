@@ -14,6 +14,14 @@ require_program(DIST_MINGW_OBJDUMP i686-w64-mingw32-objdump binutils-mingw-w64-i
 require_program(DIST_NM nm binutils)
 require_program(DIST_OBJDUMP objdump binutils)
 require_program(DIST_READELF readelf binutils)
+# The Windows files run under Wine, whose 32-bit loader comes in a package of the i386 architecture.
+require_program(DIST_WINE wine wine)
+find_program(DIST_WINE32_LOADER wine PATHS /usr/lib/wine NO_DEFAULT_PATH)
+if(NOT DIST_WINE32_LOADER)
+    message(FATAL_ERROR "Wine cannot run 32-bit programs: install wine32 (after dpkg --add-architecture "
+                        "i386 and apt-get update) "
+                        "(or configure with -DLEADCALC_DIST=OFF to skip the packaged builds)")
+endif()
 
 # The host compiler must link i386 programs (C and C++: the test framework has C parts), which it
 # does only with the multilib runtime installed. Tested without this tree's flags, which the
