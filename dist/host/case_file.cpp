@@ -124,6 +124,8 @@ bool FitsClass(ArrayClass type, double value) {
     switch (type) {
     case ArrayClass::Double:
         return true;
+    case ArrayClass::Cell:
+        return value == 0;
     case ArrayClass::Single:
         return std::isnan(value) || static_cast<double>(static_cast<float>(value)) == value;
     case ArrayClass::Logical:

@@ -16,9 +16,10 @@ struct ClassEntry {
 };
 
 constexpr ClassEntry kClasses[] = {
-    {ArrayClass::Logical, "logical", 1, false}, {ArrayClass::Char, "char", 2, false},
-    {ArrayClass::Double, "double", 8, true},    {ArrayClass::Single, "single", 4, true},
-    {ArrayClass::Int8, "int8", 1, true},        {ArrayClass::Int32, "int32", 4, true},
+    {ArrayClass::Cell, "cell", 1, false},    {ArrayClass::Logical, "logical", 1, false},
+    {ArrayClass::Char, "char", 2, false},    {ArrayClass::Double, "double", 8, true},
+    {ArrayClass::Single, "single", 4, true}, {ArrayClass::Int8, "int8", 1, true},
+    {ArrayClass::Int32, "int32", 4, true},
 };
 
 const ClassEntry& EntryOf(ArrayClass type) {
@@ -109,6 +110,7 @@ ArrayPointer NewArray(ArrayClass type, std::vector<mwSize> sizes, bool complex, 
 
 double StoredValue(ArrayClass type, const void* block, std::size_t k) {
     switch (type) {
+    case ArrayClass::Cell:
     case ArrayClass::Logical:
         return Load<std::uint8_t>(block, k);
     case ArrayClass::Char:
@@ -127,6 +129,7 @@ double StoredValue(ArrayClass type, const void* block, std::size_t k) {
 
 void StoreValue(ArrayClass type, void* block, std::size_t k, double value) {
     switch (type) {
+    case ArrayClass::Cell:
     case ArrayClass::Logical:
         return Save(block, k, static_cast<std::uint8_t>(value));
     case ArrayClass::Char:
@@ -144,6 +147,8 @@ void StoreValue(ArrayClass type, void* block, std::size_t k, double value) {
 }
 
 ArrayPointer ConvertedToDouble(const mxArray& array) {
+    if (array.type == ArrayClass::Cell)
+        return nullptr;
     ArrayPointer converted =
         NewArray(ArrayClass::Double, array.sizes, array.complex, array.sparse, array.stored);
     if (!converted)

@@ -11,7 +11,16 @@
 #include <vector>
 
 // The classes this host has, under their class numbers.
-enum class ArrayClass : int { Logical = 3, Char = 4, Double = 6, Single = 7, Int8 = 8, Int32 = 12 };
+// A cell array's elements are all empty: it is there to be refused or to fail its conversion.
+enum class ArrayClass : int {
+    Cell = 1,
+    Logical = 3,
+    Char = 4,
+    Double = 6,
+    Single = 7,
+    Int8 = 8,
+    Int32 = 12
+};
 
 std::optional<ArrayClass> ClassNamed(std::string_view name);
 const char* ClassName(ArrayClass type);
@@ -50,5 +59,6 @@ ArrayPointer NewArray(ArrayClass type, std::vector<mwSize> sizes, bool complex, 
 double StoredValue(ArrayClass type, const void* block, std::size_t k);
 void StoreValue(ArrayClass type, void* block, std::size_t k, double value);
 
-// What the function "double" gives: the same shape, storage and values, in class double.
+// What the function "double" gives: the same shape, storage and values, in class double. Nothing
+// for a cell array, which has no values to convert.
 ArrayPointer ConvertedToDouble(const mxArray& array);

@@ -64,6 +64,8 @@ void WarnMsgTxt(const char* message) {
 int CallMATLAB(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[], const char* function_name) {
     if (std::strcmp(function_name, "double") != 0 || nlhs != 1 || nrhs != 1)
         FailCall("host: mexCallMATLAB runs only \"double\", with one input and one output");
+    if (prhs[0]->type == ArrayClass::Cell)
+        FailCall("host: \"double\" cannot convert a cell array");
     mxArray* converted = KeepForCall(ConvertedToDouble(*prhs[0]));
     plhs[0] = KeptOrFailed(converted, "host: out of memory in \"double\"");
     return 0;

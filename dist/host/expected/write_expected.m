@@ -82,6 +82,10 @@ function value = make_array (text)
     end
     type = words{1};
     sizes = str2double (strsplit (words{2}, "x"));
+    if (strcmp (type, "cell"))
+        value = cell (sizes);
+        return;
+    end
     flags = words(3:end);
     is_complex = false;
     is_sparse = false;
