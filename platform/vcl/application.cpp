@@ -1,6 +1,5 @@
 #include "application.h"
 
-#include "events.h"
 #include "form.h"
 #include "message_box.h"
 #include "synchronize.h"
@@ -56,13 +55,5 @@ void TApplication::HandleException(TObject*) {
     } catch (...) {
         Exception shown("");
         ShowException(&shown);
-    }
-}
-
-void DispatchEvent(const std::function<void()>& handler) {
-    try {
-        handler();
-    } catch (...) {
-        Application->HandleException(nullptr);
     }
 }

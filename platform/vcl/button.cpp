@@ -23,9 +23,7 @@ void TButton::SetCaption(const AnsiString& caption) {
 }
 
 void TButton::Click() {
-    if (OnClick) {
-        DispatchEvent([this] { OnClick(this); });
-    }
+    DispatchEvent(OnClick, this);
 }
 
 void TButton::ReadProperty(const std::string& name, const PropertyValue& value,

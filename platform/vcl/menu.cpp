@@ -50,9 +50,7 @@ void TMenuItem::SetEnabled(bool enabled) {
 }
 
 void TMenuItem::Click() {
-    if (OnClick) {
-        DispatchEvent([this] { OnClick(this); });
-    }
+    DispatchEvent(OnClick, this);
 }
 
 void TMenuItem::ReadProperty(const std::string& name, const PropertyValue& value,

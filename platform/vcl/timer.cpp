@@ -38,9 +38,7 @@ void TTimer::Loaded() {
 void TTimer::Tick(void* data) {
     auto* timer = static_cast<TTimer*>(data);
     Fl::repeat_timeout(timer->interval_ / 1000.0, Tick, timer);
-    if (timer->OnTimer) {
-        DispatchEvent([timer] { timer->OnTimer(timer); });
-    }
+    DispatchEvent(timer->OnTimer, timer);
 }
 
 void TTimer::Schedule() {
