@@ -136,24 +136,6 @@ private:
     }
 };
 
-TNotifyEvent PublishedMethods::BindNotify(TForm& form, const std::string& name) const {
-    const auto method = notify_.find(name);
-    if (method == notify_.end()) {
-        throw Exception(AnsiString("the form publishes no event handler " + name));
-    }
-    return [&form, call = method->second](TObject* sender) { call(form, sender); };
-}
-
-TCloseEvent PublishedMethods::BindClose(TForm& form, const std::string& name) const {
-    const auto method = close_.find(name);
-    if (method == close_.end()) {
-        throw Exception(AnsiString("the form publishes no close handler " + name));
-    }
-    return [&form, call = method->second](TObject* sender, TCloseAction& action) {
-        call(form, sender, action);
-    };
-}
-
 TForm::TForm(TComponent* Owner, const FormResource& resource, const PublishedMethods& methods)
     : TComponent(Owner) {
     fl_open_display();

@@ -1,31 +1,26 @@
 #pragma once
 
+#include "component.h"
 #include "events.h"
 #include "vcl_exception.h"
 
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 
-class TComponent;
 class TForm;
 
 // The handlers that a form class publishes to its resource, by method name, so that streaming
 // can bind "OnClick = Button1Click" to the method of that name.
 class PublishedMethods {
 public:
-    template <class Form>
-    PublishedMethods& Add(const std::string& name, void (Form::*method)(TObject*)) {
-        notify_[name] = [method](TForm& form, TObject* sender) {
-            (static_cast<Form&>(form).*method)(sender);
-        };
-        return *this;
-    }
-
-    template <class Form>
-    PublishedMethods& Add(const std::string& name, void (Form::*method)(TObject*, TCloseAction&)) {
-        close_[name] = [method](TForm& form, TObject* sender, TCloseAction& action) {
-            (static_cast<Form&>(form).*method)(sender, action);
+    // Publishes a notify handler (Sender) or a close handler (Sender, Action).
+    template <class Form, class... Args>
+    PublishedMethods& Add(const std::string& name, void (Form::*method)(TObject*, Args...)) {
+        auto& handlers = std::get<Handlers<Args...>>(handlers_);
+        handlers[name] = [method](TForm& form, TObject* sender, Args... args) {
+            (static_cast<Form&>(form).*method)(sender, args...);
         };
         return *this;
     }
@@ -35,8 +30,14 @@ public:
     TCloseEvent BindClose(TForm& form, const std::string& name) const;
 
 private:
-    std::map<std::string, std::function<void(TForm&, TObject*)>> notify_;
-    std::map<std::string, std::function<void(TForm&, TObject*, TCloseAction&)>> close_;
+    template <class... Args>
+    using Handlers = std::map<std::string, std::function<void(TForm&, TObject*, Args...)>>;
+
+    template <class... Args>
+    std::function<void(TObject*, Args...)> Bind(TForm& form, const std::string& name,
+                                                const char* kind) const;
+
+    std::tuple<Handlers<>, Handlers<TCloseAction&>> handlers_;
 };
 
 // A published field of a form class: the component of that name that streaming made. Declared
