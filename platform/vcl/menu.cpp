@@ -37,7 +37,25 @@ void AddToBar(Fl_Menu_Bar& bar, TMenuItem& item, const std::string& parentPath) 
 
 } // namespace
 
-TMenuItem::TMenuItem(TComponent* Owner) : TComponent(Owner) {}
+void MenuItemHolder::InsertChild(TComponent* child) {
+    auto* item = dynamic_cast<TMenuItem*>(child);
+    if (!item) {
+        TComponent::InsertChild(child);
+    }
+    items_.push_back(item);
+    if (menu_) {
+        item->JoinMenu(menu_);
+    }
+}
+
+void MenuItemHolder::JoinMenu(TMainMenu* menu) {
+    menu_ = menu;
+    for (TMenuItem* item : items_) {
+        item->JoinMenu(menu);
+    }
+}
+
+TMenuItem::TMenuItem(TComponent* Owner) : MenuItemHolder(Owner, nullptr) {}
 
 void TMenuItem::SetCaption(const AnsiString& caption) {
     caption_ = caption;
@@ -66,17 +84,6 @@ void TMenuItem::ReadProperty(const std::string& name, const PropertyValue& value
     }
 }
 
-void TMenuItem::InsertChild(TComponent* child) {
-    auto* item = dynamic_cast<TMenuItem*>(child);
-    if (!item) {
-        TComponent::InsertChild(child);
-    }
-    items_.push_back(item);
-    if (menu_) {
-        menu_->Adopt(item);
-    }
-}
-
 void TMenuItem::Show() {
     Fl_Menu_Bar* const bar = menu_ ? menu_->Bar() : nullptr;
     if (!bar) {
@@ -94,33 +101,17 @@ void TMenuItem::Show() {
     }
 }
 
-TMainMenu::TMainMenu(TComponent* Owner) : TComponent(Owner) {}
+TMainMenu::TMainMenu(TComponent* Owner) : MenuItemHolder(Owner, this) {}
 
 void TMainMenu::ShowIn(Fl_Menu_Bar* bar) {
     bar_ = bar;
     bar_->clear();
-    for (TMenuItem* item : items_) {
-        AddToBar(*bar_, *item, "");
+    for (int i = 0; i < Count(); ++i) {
+        AddToBar(*bar_, *Items(i), "");
     }
     for (int i = 0; i < bar_->size(); ++i) {
         if (auto* item = static_cast<TMenuItem*>(bar_->menu()[i].user_data())) {
             item->Show();
         }
-    }
-}
-
-void TMainMenu::InsertChild(TComponent* child) {
-    auto* item = dynamic_cast<TMenuItem*>(child);
-    if (!item) {
-        TComponent::InsertChild(child);
-    }
-    items_.push_back(item);
-    Adopt(item);
-}
-
-void TMainMenu::Adopt(TMenuItem* item) {
-    item->menu_ = this;
-    for (TMenuItem* sub : item->items_) {
-        Adopt(sub);
     }
 }

@@ -89,6 +89,8 @@ TEST(FormTest, StreamingFaultsNameTheResourceTheLineAndTheCause) {
         {"  object A: TLabel\n  end\n  object A: TEdit\n  end\n",
          "form resource TBROKEN, line 4: a second component named A"},
         {"  object A: TMenuItem\n  end\n", "form resource TBROKEN, line 2: F cannot hold A"},
+        {"  object M: TMainMenu\n    object A: TLabel\n    end\n  end\n",
+         "form resource TBROKEN, line 3: M cannot hold A"},
         {"  object A: TLabel\n    object B: TLabel\n    end\n  end\n",
          "form resource TBROKEN, line 3: A cannot hold B"},
     };
