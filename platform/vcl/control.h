@@ -51,7 +51,7 @@ private:
     bool visible_ = true;
 };
 
-// Makes a widget that no open FLTK group adopts; its control places it.
+// Makes a widget that no open FLTK group adopts; the control or form that holds it places it.
 template <class Widget, class... Args> std::unique_ptr<Widget> MakeWidget(Args&&... args) {
     Fl_Group* const current = Fl_Group::current();
     Fl_Group::current(nullptr);

@@ -190,10 +190,7 @@ void TForm::SetClientSize(int width, int height) {
 void TForm::SetMenu(TMainMenu* menu) {
     menu_ = menu;
     if (!menuBar_) {
-        Fl_Group* const current = Fl_Group::current();
-        Fl_Group::current(nullptr);
-        menuBar_ = std::make_unique<Fl_Menu_Bar>(0, 0, clientWidth_, kMenuBarHeight);
-        Fl_Group::current(current);
+        menuBar_ = MakeWidget<Fl_Menu_Bar>();
         menuBar_->textsize(fontSize_);
         window_->insert(*menuBar_, 0);
         // The controls keep their client coordinates, now below the bar.
