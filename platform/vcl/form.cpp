@@ -28,10 +28,6 @@ const std::set<std::string> kIgnoredFormProperties = {
 };
 const std::set<std::string> kIgnoredFormSets = {"BorderIcons", "Font.Style"};
 
-Exception AtLine(int line, const Exception& error) {
-    return Exception(AnsiString("line " + std::to_string(line) + ": " + error.Message.str()));
-}
-
 class StreamContext : public FormStreamContext {
 public:
     StreamContext(TForm& form, const PublishedMethods& methods) : form_(form), methods_(methods) {}
@@ -62,14 +58,13 @@ public:
         try {
             component.ReadProperty(property.name, property.value, *this);
         } catch (const Exception& error) {
-            throw AtLine(line_, error);
+            throw FormTextError(line_, error.Message.str());
         }
     }
 
     void Make(const FormObject& object, TComponent& enclosing) {
         if (form_.FindComponent(AnsiString(object.name))) {
-            throw AtLine(object.line,
-                         Exception(AnsiString("a second component named " + object.name)));
+            throw FormTextError(object.line, "a second component named " + object.name);
         }
         TComponent* component = nullptr;
         try {
@@ -77,7 +72,7 @@ public:
             component->SetName(AnsiString(object.name));
             enclosing.InsertChild(component);
         } catch (const Exception& error) {
-            throw AtLine(object.line, error);
+            throw FormTextError(object.line, error.Message.str());
         }
         for (const FormProperty& property : object.properties) {
             Read(*component, property);
@@ -92,7 +87,7 @@ public:
             try {
                 fixup.resolve();
             } catch (const Exception& error) {
-                throw AtLine(fixup.line, error);
+                throw FormTextError(fixup.line, error.Message.str());
             }
         }
     }

@@ -8,7 +8,7 @@
 namespace {
 
 [[noreturn]] void Fail(int line, const std::string& what) {
-    throw Exception(AnsiString("line " + std::to_string(line) + ": " + what));
+    throw FormTextError(line, what);
 }
 
 std::string_view Trim(std::string_view text) {
@@ -177,26 +177,26 @@ private:
     throw Exception(AnsiString(std::string("expected ") + wanted));
 }
 
+void ExpectKind(PropertyValue::Kind kind, PropertyValue::Kind wanted, const char* description) {
+    if (kind != wanted) {
+        WrongKind(description);
+    }
+}
+
 } // namespace
 
 int PropertyValue::AsInteger() const {
-    if (kind != Kind::Integer) {
-        WrongKind("a number");
-    }
+    ExpectKind(kind, Kind::Integer, "a number");
     return static_cast<int>(integer);
 }
 
 const std::string& PropertyValue::AsString() const {
-    if (kind != Kind::String) {
-        WrongKind("a quoted string");
-    }
+    ExpectKind(kind, Kind::String, "a quoted string");
     return text;
 }
 
 const std::string& PropertyValue::AsIdentifier() const {
-    if (kind != Kind::Identifier) {
-        WrongKind("a name");
-    }
+    ExpectKind(kind, Kind::Identifier, "a name");
     return text;
 }
 
@@ -208,12 +208,14 @@ bool PropertyValue::AsBoolean() const {
 }
 
 const std::vector<std::string>& PropertyValue::AsSet() const {
-    if (kind != Kind::Set) {
-        WrongKind("a set [a, b]");
-    }
+    ExpectKind(kind, Kind::Set, "a set [a, b]");
     return items;
 }
 
 FormObject ParseFormResource(std::string_view text) {
     return Parser(text).ParseDocument();
+}
+
+Exception FormTextError(int line, const std::string& what) {
+    return Exception(AnsiString("line " + std::to_string(line) + ": " + what));
 }

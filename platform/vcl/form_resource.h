@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vcl_exception.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,3 +46,6 @@ struct FormObject {
 
 // Throws Exception "line N: ..." for text that is not one well-formed object.
 FormObject ParseFormResource(std::string_view text);
+
+// The fault what at line N of the text, as "line N: what".
+Exception FormTextError(int line, const std::string& what);
