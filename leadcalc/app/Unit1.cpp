@@ -47,17 +47,13 @@ void TForm1::Button2Click(TObject*) {
 }
 
 void TForm1::Button1Click(TObject*) {
-    OpenDialog1->Execute();
-    ElectrodeFileName = OpenDialog1->FileName();
-    Edit2->SetText(ElectrodeFileName);
+    PickElectrodeFile();
     Label3->SetCaption("");
     ProgressBar1->SetPosition(ProgressBar1->Min());
 }
 
 void TForm1::LoadElectrodeFile1Click(TObject*) {
-    OpenDialog1->Execute();
-    ElectrodeFileName = OpenDialog1->FileName();
-    Edit2->SetText(ElectrodeFileName);
+    PickElectrodeFile();
 }
 
 void TForm1::CalculateLeadField1Click(TObject*) {
@@ -90,6 +86,13 @@ void TForm1::FormClose(TObject*, TCloseAction& Action) {
         return;
     }
     Action = CalcThread->IsTerminated() ? caFree : caNone;
+}
+
+// A cancel takes the dialog's name all the same: the one picked last, or none before the first.
+void TForm1::PickElectrodeFile() {
+    OpenDialog1->Execute();
+    ElectrodeFileName = OpenDialog1->FileName();
+    Edit2->SetText(ElectrodeFileName);
 }
 
 void TForm1::MakeSourceGrid(double* x, double* y, double* z) {

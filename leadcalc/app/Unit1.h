@@ -44,6 +44,10 @@ public:
     // the window releases the last one as it goes, each once its thread has ended.
     std::unique_ptr<Thread_Cal> CalcThread;
     AnsiString ElectrodeFileName;
+
+private:
+    // The steps that both ways of opening an electrode file share.
+    void PickElectrodeFile();
 };
 
 extern TForm1* Form1;
