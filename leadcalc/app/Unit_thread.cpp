@@ -4,10 +4,10 @@
 #include "lead_field_run.h"
 #include "progress_step.h"
 
-Thread_Cal::Thread_Cal(bool CreateSuspended, AnsiString FileName, TProgressBar* Bar, TLabel* Label,
-                       TMenuItem* Menu)
-    : ProgressBar(Bar), ElectrodeFileName(FileName), StatusLabel(Label), FileMenu(Menu) {
-    if (!CreateSuspended) {
+Thread_Cal::Thread_Cal(bool createSuspended, AnsiString fileName, TProgressBar* bar, TLabel* label,
+                       TMenuItem* menu)
+    : ProgressBar(bar), ElectrodeFileName(fileName), StatusLabel(label), FileMenu(menu) {
+    if (!createSuspended) {
         Resume();
     }
 }
@@ -31,7 +31,7 @@ void Thread_Cal::ShowCompleted() {
 
 // The bar stays where the run stopped, so that it shows how far the run came.
 void Thread_Cal::ShowFailed() {
-    ShowCalculationFailed(*StatusLabel, *FileMenu, *FailureReason);
+    ShowCalculationFailed(*StatusLabel, *FileMenu, *failureReason_);
 }
 
 void Thread_Cal::StepProgress() {
@@ -47,9 +47,9 @@ bool Thread_Cal::IsTerminated() const {
 // menu, so that a failed run can be followed by another one or by closing the window. A failure
 // keeps the worker in Synchronize until the box is dismissed, so its thread ends only then.
 void Thread_Cal::Execute() {
-    FailureReason = FailureOf([this] { CalculateLeadField(0, ElectrodeFileName); });
+    failureReason_ = FailureOf([this] { CalculateLeadField(0, ElectrodeFileName); });
     Terminate();
-    if (FailureReason) {
+    if (failureReason_) {
         Synchronize(&Thread_Cal::ShowFailed);
     } else {
         Synchronize(&Thread_Cal::ShowCompleted);

@@ -9,8 +9,8 @@
 // progress and its end in the main window's controls, which it reaches only on the main thread.
 class Thread_Cal : public TThread {
 public:
-    Thread_Cal(bool CreateSuspended, AnsiString FileName, TProgressBar* Bar, TLabel* Label,
-               TMenuItem* Menu);
+    Thread_Cal(bool createSuspended, AnsiString fileName, TProgressBar* bar, TLabel* label,
+               TMenuItem* menu);
     ~Thread_Cal() override;
 
     // The callers pass 0 for the electrode count, which the run finds itself.
@@ -29,5 +29,5 @@ protected:
     void Execute() override;
 
 private:
-    std::optional<std::string> FailureReason;
+    std::optional<std::string> failureReason_;
 };
