@@ -1,3 +1,9 @@
+# test_program_sources(<folder> <out>): the test sources of a folder, its tests/*_test.cpp.
+function(test_program_sources folder out)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/tests/*_test.cpp)
+    set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
 # add_test_programs(LIBRARIES <lib>... [SOURCES <file>...] [LABEL <label> | DISPLAY]
 #                   [WORKING_DIRECTORY <dir>])
 # One GoogleTest program per source, named after it, so that each unit's tests build and fail on
@@ -7,7 +13,7 @@
 function(add_test_programs)
     cmake_parse_arguments(PARSE_ARGV 0 arg "DISPLAY" "LABEL;WORKING_DIRECTORY" "LIBRARIES;SOURCES")
     if(NOT arg_SOURCES)
-        file(GLOB arg_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+        test_program_sources(${CMAKE_CURRENT_SOURCE_DIR} arg_SOURCES)
     endif()
     if(NOT arg_WORKING_DIRECTORY)
         set(arg_WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
