@@ -1,7 +1,9 @@
 #include "mip_drawing.h"
 
 #include "int32_conversion.h"
+#include "mip_views.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 
@@ -14,20 +16,21 @@ struct CellRange {
     std::int64_t last;
 };
 
-CellRange Centred(std::int64_t centre, std::int32_t half_width) {
-    return {centre - half_width, centre + half_width};
+CellRange Centred(std::int64_t centre, std::int64_t halfWidth) {
+    return {centre - halfWidth, centre + halfWidth};
 }
 
-CellRange Anchored(std::int64_t anchor, std::int32_t size) {
-    return {anchor, anchor + std::int64_t{size} - 1};
+CellRange Anchored(std::int64_t anchor, std::int64_t size) {
+    return {anchor, anchor + size - 1};
 }
 
 bool IsEmpty(CellRange range) {
     return range.first > range.last;
 }
 
-bool Within(CellRange range, std::int64_t first, std::int64_t last) {
-    return range.first >= first && range.last <= last;
+// Whether every cell of `range` lies in `span`.
+bool Within(CellRange range, MipSpan span) {
+    return range.first >= span.first && range.last <= std::int64_t{span.first} + span.count - 1;
 }
 
 double& Cell(std::span<double> mip, std::int64_t rows, std::int64_t row, std::int64_t col) {
@@ -42,62 +45,69 @@ void DrawMaximum(std::span<double> mip, CellRange rows, CellRange cols, double v
         }
 }
 
-struct HalfWidths {
-    std::int32_t h0;
-    std::int32_t h1;
-    std::int32_t h2;
-};
-
-// A view's block is drawn only when it fits the view's region whole; the table of fit tests is
-// written in the view's own terms (x mirrored in view 1, z offset by 71 in views 2 and 3).
-void DrawLayoutA(std::span<double> mip, HalfWidths h, double v, double x, double y, double z) {
-    const std::int64_t X = TruncateToInt32(std::floor(x + 0.5));
-    const std::int64_t Y = TruncateToInt32(std::floor(y + 0.5));
-    const std::int64_t Z = TruncateToInt32(std::floor(z + 0.5));
-    const bool y_fits = Within(Centred(Y + 125, h.h1), 0, 217);
-    const bool z_fits = Within(Centred(Z + 71, h.h2), 0, 181);
-
-    if (Within(Centred(89 - X, h.h0), 0, 181) && y_fits)
-        DrawMaximum(mip, Centred(Y + 125, h.h1), Centred(89 - X, h.h0), v);
-    if (z_fits && y_fits)
-        DrawMaximum(mip, Centred(Y + 125, h.h1), Centred(Z + 253, h.h2), v);
-    if (Within(Centred(X + 89, h.h0), 0, 181) && z_fits)
-        DrawMaximum(mip, Centred(X + 307, h.h0), Centred(Z + 253, h.h2), v);
-}
+// One number per axis x, y, z: a location's integer coordinates, or a block's half-widths or
+// sizes.
+using PerAxis = std::array<std::int64_t, 3>;
 
 struct CellIndex {
     std::int64_t row;
     std::int64_t col;
 };
 
+// The cell of a view that a location falls on: the view's origin moved by the coordinates that
+// its rows and columns follow.
+CellIndex Place(MipCell origin, const MipViewAxes& axes, const PerAxis& location) {
+    const std::int64_t col = location[axes.cols];
+    return {origin.row + location[axes.rows], origin.col + (axes.mirroredCols ? -col : col)};
+}
+
+void DrawLayoutA(std::span<double> mip, const PerAxis& halfWidths, double v, const double* xyz) {
+    const PerAxis location{TruncateToInt32(std::floor(xyz[0] + 0.5)),
+                           TruncateToInt32(std::floor(xyz[1] + 0.5)),
+                           TruncateToInt32(std::floor(xyz[2] + 0.5))};
+    for (int k = 0; k < 3; ++k) {
+        const MipViewAxes& axes = kMipViewAxes[k];
+        const LayoutAView& view = kLayoutAViews[k];
+        const CellIndex centre = Place(view.origin, axes, location);
+        const CellRange rows = Centred(centre.row, halfWidths[axes.rows]);
+        const CellRange cols = Centred(centre.col, halfWidths[axes.cols]);
+        if (Within(rows, view.rows) && Within(cols, view.cols))
+            DrawMaximum(mip, rows, cols, v);
+    }
+}
+
 // A view whose reference cell or any block cell lies outside the matrix is skipped whole, so
 // nothing outside it is touched.
 void DrawLayoutBView(std::span<double> mip, CellIndex reference, CellRange rows, CellRange cols,
                      double v) {
-    const bool reference_inside = reference.row >= 0 && reference.row < kLayoutBRows &&
-                                  reference.col >= 0 && reference.col < kLayoutBCols;
-    const bool block_empty = IsEmpty(rows) || IsEmpty(cols);
-    const bool block_inside =
-        block_empty || (Within(rows, 0, kLayoutBRows - 1) && Within(cols, 0, kLayoutBCols - 1));
-    if (!reference_inside || !block_inside)
+    constexpr MipSpan kAllRows{0, kLayoutBRows};
+    constexpr MipSpan kAllCols{0, kLayoutBCols};
+    const bool referenceInside = reference.row >= 0 && reference.row < kLayoutBRows &&
+                                 reference.col >= 0 && reference.col < kLayoutBCols;
+    const bool blockEmpty = IsEmpty(rows) || IsEmpty(cols);
+    const bool blockInside = blockEmpty || (Within(rows, kAllRows) && Within(cols, kAllCols));
+    if (!referenceInside || !blockInside)
         return;
     const double ref = Cell(mip, kLayoutBRows, reference.row, reference.col);
     const double m = v > ref ? v : ref;
-    if (block_empty)
+    if (blockEmpty)
         return;
     for (std::int64_t c = cols.first; c <= cols.last; ++c)
         for (std::int64_t r = rows.first; r <= rows.last; ++r)
             Cell(mip, kLayoutBRows, r, c) = m;
 }
 
-// Views 2 and 3 read their reference two columns right of the block's first column.
-void DrawLayoutB(std::span<double> mip, BlockSizes s, double v, double x, double y, double z) {
-    const std::int64_t X = TruncateToInt32(x);
-    const std::int64_t Y = TruncateToInt32(y);
-    const std::int64_t Z = TruncateToInt32(z);
-    DrawLayoutBView(mip, {Y + 124, 104 - X}, Anchored(Y + 124, s.s1), Anchored(104 - X, s.s0), v);
-    DrawLayoutBView(mip, {Y + 124, Z + 240}, Anchored(Y + 124, s.s1), Anchored(Z + 238, s.s2), v);
-    DrawLayoutBView(mip, {X + 276, Z + 240}, Anchored(X + 276, s.s0), Anchored(Z + 238, s.s2), v);
+void DrawLayoutB(std::span<double> mip, const PerAxis& sizes, double v, const double* xyz) {
+    const PerAxis location{TruncateToInt32(xyz[0]), TruncateToInt32(xyz[1]),
+                           TruncateToInt32(xyz[2])};
+    for (int k = 0; k < 3; ++k) {
+        const MipViewAxes& axes = kMipViewAxes[k];
+        const LayoutBView& view = kLayoutBViews[k];
+        const CellIndex anchor = Place(view.origin, axes, location);
+        DrawLayoutBView(mip, Place(view.reference, axes, location),
+                        Anchored(anchor.row, sizes[axes.rows]),
+                        Anchored(anchor.col, sizes[axes.cols]), v);
+    }
 }
 
 } // namespace
@@ -116,12 +126,13 @@ std::int32_t BlockSize(double dimension) {
 
 void DrawLocations(MipLayout layout, BlockSizes sizes, std::span<const double> values,
                    std::span<const double> locations, std::span<double> mip) {
-    const HalfWidths half{sizes.s0 / 2, sizes.s1 / 2, sizes.s2 / 2};
+    const PerAxis blockSizes{sizes.s0, sizes.s1, sizes.s2};
+    const PerAxis halfWidths{sizes.s0 / 2, sizes.s1 / 2, sizes.s2 / 2};
     for (std::size_t i = 0; i < values.size(); ++i) {
         const double* xyz = locations.data() + 3 * i;
         if (layout == MipLayout::A)
-            DrawLayoutA(mip, half, values[i], xyz[0], xyz[1], xyz[2]);
+            DrawLayoutA(mip, halfWidths, values[i], xyz);
         else
-            DrawLayoutB(mip, sizes, values[i], xyz[0], xyz[1], xyz[2]);
+            DrawLayoutB(mip, blockSizes, values[i], xyz);
     }
 }
