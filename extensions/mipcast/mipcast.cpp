@@ -15,7 +15,8 @@ bool IsRealFullDouble(const mxArray* array) {
     return mxIsNumeric(array) && !mxIsComplex(array) && !mxIsSparse(array) && mxIsDouble(array);
 }
 
-// rows x cols as the contract's 32-bit count; nothing when it does not fit.
+// rows x cols as a 32-bit signed count, the extensions' width of counts; nothing when it does not
+// fit.
 std::optional<std::int32_t> ElementCount(const mxArray* array) {
     const std::optional<std::int32_t> rows = ToCount(mxGetM(array));
     const std::optional<std::int32_t> cols = ToCount(mxGetN(array));

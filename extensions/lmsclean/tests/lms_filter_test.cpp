@@ -4,6 +4,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
+#include <span>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,27 +26,34 @@ struct FilterRun {
     Signal weights;
 };
 
-// Outputs start as 7 so that an element the filter skips shows.
+// Outputs start as 7 so that an element the filter skips shows; `weights` is the block as it
+// arrives.
 FilterRun Filter(const Signal& reference, const Signal& input, std::int32_t N, double mu,
-                 std::size_t taps) {
-    FilterRun run{Signal(reference.size(), 7.0), Signal(reference.size(), 7.0), Signal(taps, 7.0)};
+                 Signal weights) {
+    FilterRun run{Signal(reference.size(), 7.0), Signal(reference.size(), 7.0), std::move(weights)};
     lmsclean(reference, input, N, mu, run.weights, run.e, run.y);
     return run;
 }
 
-TEST(LmsFilter, TwoTapsGiveTheWorkedExampleAndItsFinalWeights) {
-    const FilterRun run = Filter({1, 2, 3}, {2, 4, 6}, 1, 0.125, 2);
-    EXPECT_EQ(run.e, (Signal{0, 4, -2}));
-    EXPECT_EQ(run.y, (Signal{0, 0, 8}));
-    EXPECT_EQ(run.weights, (Signal{0, 0.5}));
+// By hand: sample 1 brings the weights from 0 to (1, 2), sample 2 predicts 1 * 2 + 2 * 3 = 8 and
+// brings them to (0, 0.5). The block holds whatever its memory held before, here also the weights
+// that this very call leaves: the filter starts from zero weights all the same.
+TEST(LmsFilter, TwoTapsOnADoubledReferenceStartFromZeroWeightsWhateverTheBlockHeld) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Signal& held : {Signal{7, 7}, Signal{nan, -1e300}, Signal{0, 0.5}}) {
+        const FilterRun run = Filter({1, 2, 3}, {2, 4, 6}, 1, 0.125, held);
+        EXPECT_EQ(run.e, (Signal{0, 4, -2})) << held[0] << " " << held[1];
+        EXPECT_EQ(run.y, (Signal{0, 0, 8})) << held[0] << " " << held[1];
+        EXPECT_EQ(run.weights, (Signal{0, 0.5})) << held[0] << " " << held[1];
+    }
 }
 
-// Values from the sample-by-sample filter in double arithmetic: a changed order of the sums or
-// extended precision in the intermediate results shows in the last bits.
+// Values from the sample-by-sample filter written out in Python's double arithmetic: a changed
+// order of the sums or extended precision in the intermediate results shows in the last bits.
 TEST(LmsFilter, SumsAndUpdatesKeepTheirOrderBitForBit) {
     const Signal reference{0.3, -0.7, 1.1, 0.2, -0.4, 0.9, -1.3};
     const Signal input{0.5, 0.1, -0.6, 0.8, 0.3, -0.2, 0.7};
-    const FilterRun run = Filter(reference, input, 2, 0.15, 3);
+    const FilterRun run = Filter(reference, input, 2, 0.15, Signal(3, 7.0));
     EXPECT_EQ(Bits(run.e), (std::vector<std::uint64_t>{0, 0, 0xbfe3333333333333, 0x3fe538ef34d6a162,
                                                        0x3fd85791b74d08c6, 0x3fc2716f521f10fa,
                                                        0x3fc2c30c6d4846c0}));
@@ -56,29 +66,31 @@ TEST(LmsFilter, SumsAndUpdatesKeepTheirOrderBitForBit) {
 
 TEST(LmsFilter, OrderOfAtLeastTheLengthZeroesBothOutputsWithoutWeights) {
     for (std::int32_t N : {3, 4, INT32_MAX}) {
-        const FilterRun run = Filter({1, 2, 3}, {2, 4, 6}, N, 0.125, 0);
+        const FilterRun run = Filter({1, 2, 3}, {2, 4, 6}, N, 0.125, {});
         EXPECT_EQ(run.e, Signal(3, 0.0)) << N;
         EXPECT_EQ(run.y, Signal(3, 0.0)) << N;
     }
 }
 
 TEST(LmsFilter, NoTapsPassInputThroughWithoutWeights) {
-    const FilterRun run = Filter({1, 2, 3}, {2, -0.0, 6}, -1, 0.125, 0);
+    const FilterRun run = Filter({1, 2, 3}, {2, -0.0, 6}, -1, 0.125, {});
     EXPECT_EQ(Bits(run.e), Bits({2, -0.0, 6}));
     EXPECT_EQ(run.y, Signal(3, 0.0));
 }
 
-TEST(LmsFilter, WeightsAreZeroedFirstSoEqualCallsAgree) {
-    const FilterRun first = Filter({0.3, -0.7, 1.1, 0.2}, {0.5, 0.1, -0.6, 0.8}, 1, 0.2, 2);
-    const FilterRun second = Filter({0.3, -0.7, 1.1, 0.2}, {0.5, 0.1, -0.6, 0.8}, 1, 0.2, 2);
-    EXPECT_EQ(Bits(first.e), Bits(second.e));
-    EXPECT_EQ(Bits(first.weights), Bits(second.weights));
-}
-
+// Without samples there is no output cell, and the entry passes no weights block: every span is
+// empty, and the marked cells it starts at show a write.
 TEST(LmsFilter, EmptySignalsWriteNothing) {
     for (std::int32_t N : {-1, 0, 5}) {
-        const FilterRun run = Filter({}, {}, N, 0.1, 0);
-        EXPECT_TRUE(run.e.empty() && run.y.empty()) << N;
+        const Signal signal(8, 1.0);
+        Signal weights(8, 7.0), e(8, 7.0), y(8, 7.0);
+        lmsclean(std::span<const double>(signal.data(), 0),
+                 std::span<const double>(signal.data(), 0), N, 0.1,
+                 std::span<double>(weights.data(), 0), std::span<double>(e.data(), 0),
+                 std::span<double>(y.data(), 0));
+        EXPECT_EQ(weights, Signal(8, 7.0)) << N;
+        EXPECT_EQ(e, Signal(8, 7.0)) << N;
+        EXPECT_EQ(y, Signal(8, 7.0)) << N;
     }
 }
 

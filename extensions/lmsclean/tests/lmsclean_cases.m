@@ -3,7 +3,8 @@
 1;
 
 function [e, y] = literal_lms (reference, input, N, mu)
-    % The filter written sample by sample, each sum in the stated order.
+    % The filter written sample by sample, each sum from the oldest sample of the window to the
+    % current one.
     N = fix (N);
     M = rows (reference);
     e = zeros (M, 1);
@@ -30,6 +31,8 @@ end
 r = [1; 2; 3];
 d = [2; 4; 6];
 
+% By hand: two taps reach the weights (1, 2) at sample 1 and predict 1 * 2 + 2 * 3 = 8 at sample
+% 2; one tap (N truncated to 0) has the weights 0, 0.5 and 2 before samples 0, 1 and 2.
 % label, Reference, Input, N, mu, e, y
 results = {
     "two taps",                 r, d, 1,    0.125, [0; 4; -2],  [0; 0; 8]

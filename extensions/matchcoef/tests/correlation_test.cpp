@@ -15,7 +15,8 @@ std::uint64_t Bits(double value) {
     return std::bit_cast<std::uint64_t>(value);
 }
 
-// Steps 8 to 10 one element at a time, the order that the blocked passes must reproduce.
+// The two passes and the quotient one element at a time, the order that the blocked passes must
+// reproduce.
 double PlainLoops(const std::vector<double>& A, const std::vector<double>& B) {
     double suma = 0, sumb = 0;
     for (std::size_t k = 0; k < A.size(); ++k) {
@@ -54,7 +55,8 @@ TEST(Correlation, BlockedPassesEqualThePlainLoopsAtEveryLengthAroundTheBlocks) {
     }
 }
 
-// The value of the plain loops in double arithmetic: extended precision in the sums shows here.
+// The plain loops written out in Python's double arithmetic give this value: extended precision in
+// the sums shows here.
 TEST(Correlation, ThirtySevenElementsGiveTheDoubleResultBitForBit) {
     std::vector<double> A, B;
     for (int k = 0; k < 37; ++k) {

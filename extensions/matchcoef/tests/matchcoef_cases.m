@@ -53,9 +53,11 @@ results = {
     "two scalars",       matchcoef(4, 2),                NaN
     "all ones",          matchcoef(ones(1, 5), 1:5),    NaN
     "NaN element",       matchcoef([1 NaN 3], [1 2 3]),  NaN
+    % Centred values (-1.5 -0.5 0.5 1.5) and (-1.5 0.5 -0.5 1.5): 4 / sqrt(5 * 5).
     "known value",       matchcoef([1 2 3 4], [1 3 2 4]), 0.8
     % Centred squares, their sums or the sums' product outside the normal range. The digits of
-    % [1 2 3]*1e-158 give 1 - 2^-52 at every scale where the sums are normal.
+    % [1 2 3]*1e-158 give 1 - 2^-52 at every scale where the sums are normal (the plain loops in
+    % Python's doubles give it with the inputs scaled by 2^400, 2^500 and 2^600).
     "squares overflow",  matchcoef([1 2 3]*1e153, [1 2 3]*1e153), 1
     "product underflows", matchcoef([1 2 3]*1e-160, [1 2 3]*1e-160), 1
     "A's squares subnormal", matchcoef([1 2 3]*1e-158, [1 2 3]), 1 - 2^-52

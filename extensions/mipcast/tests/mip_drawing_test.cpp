@@ -100,6 +100,7 @@ TEST(MipDrawing, LayoutAFitTestsDoNotWrap) {
     DrawLocations(MipLayout::A, {2147483646, 1, 1}, values, locations, mip.Matrix());
     EXPECT_TRUE(mip.GuardsIntact());
     const std::span<double> m = mip.Matrix();
+    // Only view 2, which does not follow x, draws: at its origin.
     EXPECT_EQ(std::count(m.begin(), m.end(), 1.0), 1);
     EXPECT_EQ(m[125 + 400 * 253], 1.0);
 }

@@ -14,6 +14,8 @@ A = [400 364];
 B = [360 352];
 one = [1 1 1];
 
+% Cells by hand from the view origins (125, 89), (125, 253) and (307, 253) in layout A, the block
+% corners (124, 104), (124, 238) and (276, 238) in layout B, and layout A's view regions.
 % label, values, locations (3 x n), dims, expected set cells (row, column, value)
 layout_a = {
     "origin",                 1, [0; 0; 0],      [one A], [125 89 1; 125 253 1; 307 253 1]
