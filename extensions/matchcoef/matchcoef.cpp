@@ -13,9 +13,9 @@ namespace {
 
 struct ArgumentMessages {
     const char* datatype;
-    const char* real_number;
+    const char* realNumber;
     const char* sparse;
-    const char* too_many;
+    const char* tooMany;
     const char* match;
     const char* window;
 };
@@ -63,8 +63,8 @@ std::int32_t myGetNumberOfDimensions(const mxArray* array) {
 // What the conversion to double takes: numbers, logical values and characters. For any other
 // class the host would report its own error, naming neither this function nor the argument.
 bool ConvertsToDouble(const mxArray* array) {
-    const mxClassID class_id = mxGetClassID(array);
-    return mxIsNumeric(array) || class_id == mxLOGICAL_CLASS || class_id == mxCHAR_CLASS;
+    const mxClassID classId = mxGetClassID(array);
+    return mxIsNumeric(array) || classId == mxLOGICAL_CLASS || classId == mxCHAR_CLASS;
 }
 
 // One element per position of the iterator: the input's effective sizes must multiply up to
@@ -83,14 +83,14 @@ const double* PrepareInput(const mxArray* input, std::int32_t elements,
     if (mxGetClassID(x) != mxDOUBLE_CLASS)
         mexErrMsgTxt(messages.datatype);
     if (mxIsComplex(x))
-        mexErrMsgTxt(messages.real_number);
+        mexErrMsgTxt(messages.realNumber);
     // The data block of a sparse array holds only its stored values, fewer than its elements.
     if (mxIsSparse(x))
         mexErrMsgTxt(messages.sparse);
 
     const double* data = mxGetPr(x);
     const std::int32_t nd = myGetNumberOfDimensions(x);
-    const std::int32_t m = CountOrFail(mxGetNumberOfElements(x), messages.too_many);
+    const std::int32_t m = CountOrFail(mxGetNumberOfElements(x), messages.tooMany);
     const auto* d = mxGetDimensions(x);
 
     // 64-bit products: a size near 2^31 times the partial product must not wrap.
@@ -99,7 +99,7 @@ const double* PrepareInput(const mxArray* input, std::int32_t elements,
     while (p != elements || i != nd) {
         if (i >= nd)
             mexErrMsgTxt(messages.match);
-        const std::int64_t next = p * CountOrFail(d[i], messages.too_many);
+        const std::int64_t next = p * CountOrFail(d[i], messages.tooMany);
         if (next > elements)
             mexErrMsgTxt(messages.match);
         p = next;
@@ -122,12 +122,12 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]) {
         mexWarnMsgTxt("Too many arguments to function matchcoef. Argument(s) ignored.");
 
     const std::int32_t elements =
-        nrhs >= 1 ? CountOrFail(mxGetNumberOfElements(prhs[0]), kMessagesA.too_many) : 1;
+        nrhs >= 1 ? CountOrFail(mxGetNumberOfElements(prhs[0]), kMessagesA.tooMany) : 1;
     const double* A = nrhs >= 1 ? PrepareInput(prhs[0], elements, kMessagesA) : nullptr;
     const double* B = nrhs >= 2 ? PrepareInput(prhs[1], elements, kMessagesB) : nullptr;
 
-    const mwSize scalar_dims[2] = {1, 1};
-    mxArray* corr = mxCreateNumericArray(2, scalar_dims, mxDOUBLE_CLASS, mxREAL);
+    const mwSize scalarDims[2] = {1, 1};
+    mxArray* corr = mxCreateNumericArray(2, scalarDims, mxDOUBLE_CLASS, mxREAL);
     if (nrhs < 2)
         mexErrMsgTxt("Wrong number of input variables");
 

@@ -79,28 +79,28 @@ std::vector<double> TimesPowerOfTwo(const std::vector<double>& values, int expon
 // are subnormal (2^-1060, where only the small integers keep all their digits).
 TEST(Correlation, PowersOfTwoInEitherInputLeaveTheCoefficientsBits) {
     struct Scaling {
-        int exponent_a;
-        int exponent_b;
+        int exponentA;
+        int exponentB;
     };
-    const std::vector<Scaling> normal_inputs{{600, 0},  {-600, 0},   {-540, 0},
-                                             {0, -540}, {-540, 300}, {600, -600}};
-    std::vector<Scaling> subnormal_inputs = normal_inputs;
-    subnormal_inputs.insert(subnormal_inputs.end(), {{-1060, 0}, {1000, -1060}});
+    const std::vector<Scaling> normalInputs{{600, 0},  {-600, 0},   {-540, 0},
+                                            {0, -540}, {-540, 300}, {600, -600}};
+    std::vector<Scaling> subnormalInputs = normalInputs;
+    subnormalInputs.insert(subnormalInputs.end(), {{-1060, 0}, {1000, -1060}});
     const struct {
         const char* name;
         std::vector<double> A;
         std::vector<double> B;
         const std::vector<Scaling>& scalings;
     } fixtures[] = {
-        {"spread", Spread(37, 0.0), Spread(37, 1.3), normal_inputs},
-        {"small integers", {3, -1, 4, 1, -5, 9, 2, 6}, {2, 7, 1, 8, 2, 8, 1, 8}, subnormal_inputs},
+        {"spread", Spread(37, 0.0), Spread(37, 1.3), normalInputs},
+        {"small integers", {3, -1, 4, 1, -5, 9, 2, 6}, {2, 7, 1, 8, 2, 8, 1, 8}, subnormalInputs},
     };
     for (const auto& f : fixtures)
         for (const Scaling& s : f.scalings)
-            EXPECT_EQ(Bits(CorrelationCoefficient(TimesPowerOfTwo(f.A, s.exponent_a),
-                                                  TimesPowerOfTwo(f.B, s.exponent_b))),
+            EXPECT_EQ(Bits(CorrelationCoefficient(TimesPowerOfTwo(f.A, s.exponentA),
+                                                  TimesPowerOfTwo(f.B, s.exponentB))),
                       Bits(CorrelationCoefficient(f.A, f.B)))
-                << f.name << ", 2^" << s.exponent_a << " and 2^" << s.exponent_b;
+                << f.name << ", 2^" << s.exponentA << " and 2^" << s.exponentB;
 }
 
 TEST(Correlation, ConstantOrNanInputsGiveNan) {

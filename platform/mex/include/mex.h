@@ -21,10 +21,10 @@ void mexFunction(int nlhs, mxArray* plhs[], int nrhs, const mxArray* prhs[]);
 
 [[noreturn]] void mexErrMsgTxt(const char* message);
 void mexWarnMsgTxt(const char* message);
-int mexCallMATLAB(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[], const char* function_name);
+int mexCallMATLAB(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[], const char* functionName);
 
 mxArray* mxCreateDoubleMatrix(mwSize rows, mwSize columns, mxComplexity complexity);
-mxArray* mxCreateNumericArray(mwSize dimension_count, const mwSize* sizes, mxClassID class_id,
+mxArray* mxCreateNumericArray(mwSize dimensionCount, const mwSize* sizes, mxClassID classId,
                               mxComplexity complexity);
 mxArray* mxCreateString(const char* text);
 
