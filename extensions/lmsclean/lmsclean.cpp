@@ -1,3 +1,7 @@
+// [e, y] = lmsclean(Reference, Input, N, mu)
+// Removes from the column Input what a least-mean-squares filter of N + 1 taps and step size mu,
+// driven by the column Reference, predicts: y is the prediction, e = Input - y.
+
 #include "mex.h"
 
 #include "host_count.h"

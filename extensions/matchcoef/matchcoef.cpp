@@ -1,3 +1,7 @@
+// corr = matchcoef(A, B)
+// The Pearson correlation coefficient of two arrays with the same number of elements, paired in
+// storage order. s = matchcoef returns the identification text.
+
 #include "mex.h"
 
 #include "correlation.h"

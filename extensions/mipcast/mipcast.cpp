@@ -1,3 +1,7 @@
+// mip = mipcast(values, locations, dims)
+// Draws valued 3-D locations (3 x n) as blocks into a new matrix of three maximum-intensity
+// projections side by side, 400 x 364 or 360 x 352; dims gives the block sizes and the size.
+
 #include "mex.h"
 
 #include "host_count.h"
