@@ -115,6 +115,7 @@ errors = {
 for k = 1:rows (errors)
     check_error (errors{k, :});
 end
+check_help ("lmsclean", "[e, y] = lmsclean (Reference, Input, N, mu)", errors(:, 4));
 
 % Replacing the outputs' data would leave 16 MB per call behind at this length.
 reference = rand (1e6, 1);

@@ -74,9 +74,10 @@ check_true ("A equal to B gives 1", abs (matchcoef (v, v) - 1) < 4 * eps);
 check_true ("A equal to -B gives -1", abs (matchcoef (v, -v) + 1) < 4 * eps);
 check_equal ("result is 1 x 1 double", size (matchcoef (v, w)), [1 1]);
 
+too_many_inputs = "Too many arguments to function matchcoef. Argument(s) ignored.";
 lastwarn ("");
 check_equal ("three inputs use the first two", matchcoef (v, w, {}), matchcoef (v, w));
-check_equal ("three inputs warn", lastwarn (), "Too many arguments to function matchcoef. Argument(s) ignored.");
+check_equal ("three inputs warn", lastwarn (), too_many_inputs);
 matchcoef (v, w);
 check_equal ("no output requested still gives ans", ans, matchcoef (v, w));
 
@@ -122,6 +123,7 @@ end
 
 lastwarn ("");
 check_error ("three inputs, complex A", @() matchcoef (1i, 2, 3), 1, "matchcoef: Expected REAL number as input argument \"A\" (1)");
-check_equal ("warning comes before the A tests", lastwarn (), "Too many arguments to function matchcoef. Argument(s) ignored.");
+check_equal ("warning comes before the A tests", lastwarn (), too_many_inputs);
+check_help ("matchcoef", "corr = matchcoef (A, B)", [errors(:, 4); {too_many_inputs}]);
 
 finish_checks ();

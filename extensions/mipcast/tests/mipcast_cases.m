@@ -117,5 +117,6 @@ for k = 1:numel (bad)
     check_error (["locations " label], @() mipcast(1, x, dA), 1, message);
     check_error (["dims " label], @() mipcast(1, loc, x), 1, message);
 end
+check_help ("mipcast", "mip = mipcast (values, locations, dims)", [errors(:, 4); {message}]);
 
 finish_checks ();
