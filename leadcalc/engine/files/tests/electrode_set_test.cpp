@@ -253,7 +253,7 @@ TEST_F(ElectrodeFile, AFileChangedBetweenThePassesIsRefused) {
 
 TEST(SampleElectrodeFile, Holds129ElectrodesOnTheUpperHead) {
     const std::string name =
-        (std::filesystem::path(__FILE__).parent_path() / "../../../data/ele129.dat").string();
+        (std::filesystem::path(__FILE__).parent_path() / "../../../../data/ele129.dat").string();
     const ElectrodeSet set = Load(name);
     ASSERT_EQ(set.count, 129);
     EXPECT_EQ(set.theta[0], 0.0);
