@@ -1,12 +1,12 @@
 #include "stage_times.h"
 
+#include "batched_row_potentials.h"
+#include "batched_series_sum.h"
+#include "electrode_blocks.h"
 #include "electrode_set.h"
-#include "electrode_tables.h"
 #include "instruction_set.h"
 #include "lead_field_file.h"
 #include "row_pipeline.h"
-#include "row_potentials.h"
-#include "series_kernel.h"
 #include "shell_coefficients.h"
 #include "source_grid.h"
 #include "worker_pool.h"
@@ -36,8 +36,8 @@ struct RowTimes {
 };
 
 // The rows in the run's batches, each stage timed on its own.
-RowTimes TimeRows(const RowPotentials& rowPotentials, const std::vector<Vector3>& points, int count,
-                  std::vector<std::string>& lines) {
+RowTimes TimeRows(const BatchedRowPotentials& rowPotentials, const std::vector<Vector3>& points,
+                  int count, std::vector<std::string>& lines) {
     RowTimes times;
     auto work = rowPotentials.MakeWorkspace();
     const int batch = rowPotentials.rowsPerPass();
@@ -74,11 +74,11 @@ void PrintStageTimes(const std::string& electrodeFileName, unsigned threads) {
 
     WorkerPool one(1);
     auto start = Clock::now();
-    const ElectrodeTables tables(set, one);
+    const ElectrodeBlocks tables(set, one);
     const double tableTime = Seconds(Clock::now() - start);
     std::vector<std::string> lines(kSourceRows);
-    const RowTimes fastest =
-        TimeRows(RowPotentials(tables, f, FastestInstructionSet()), points, set.count, lines);
+    const RowTimes fastest = TimeRows(BatchedRowPotentials(tables, f, FastestInstructionSet()),
+                                      points, set.count, lines);
 
     start = Clock::now();
     {
@@ -108,7 +108,8 @@ void PrintStageTimes(const std::string& electrodeFileName, unsigned threads) {
 
     std::printf("row stages per instruction set, one thread:\n");
     for (const InstructionSet isa : SupportedInstructionSets()) {
-        const RowTimes times = TimeRows(RowPotentials(tables, f, isa), points, set.count, lines);
+        const RowTimes times =
+            TimeRows(BatchedRowPotentials(tables, f, isa), points, set.count, lines);
         std::printf("  %-8s expansion %9.2f us, sum %9.2f us per row (%d rows a pass)\n",
                     InstructionSetName(isa), Seconds(times.expansion) / kSourceRows * 1e6,
                     Seconds(times.sum) / kSourceRows * 1e6, SeriesRowsPerPass(isa));

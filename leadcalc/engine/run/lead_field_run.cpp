@@ -3,7 +3,7 @@
 #include "electrode_set.h"
 #include "lead_field_error.h"
 #include "lead_field_file.h"
-#include "lead_field_rows.h"
+#include "parallel_lead_field_rows.h"
 #include "shell_coefficients.h"
 #include "source_grid.h"
 #include "source_point_file_removal.h"
@@ -26,7 +26,7 @@ void CalculateLeadField(const std::string& electrodeFileName, const ProgressHook
 
     LeadFieldRowsOptions rowsOptions;
     rowsOptions.threads = options.threads;
-    std::optional<LeadFieldRows> rows;
+    std::optional<ParallelLeadFieldRows> rows;
     try {
         rows.emplace(electrodeFileName, set, f, points, rowsOptions);
     } catch (const std::system_error&) {

@@ -1,12 +1,12 @@
 #include "scratch_directory.h"
 #include "unit_vector.h"
 
+#include "batched_row_potentials.h"
 #include "electrode_set.h"
 #include "instruction_set.h"
-#include "lead_field_rows.h"
 #include "literal_lead_field.h"
+#include "parallel_lead_field_rows.h"
 #include "row_matrix.h"
-#include "row_potentials.h"
 #include "shell_coefficients.h"
 #include "source_grid.h"
 #include "worker_pool.h"
@@ -69,7 +69,7 @@ protected:
     std::vector<std::vector<double>> AllRows(const ElectrodeSet& set,
                                              const LeadFieldRowsOptions& options) {
         std::vector<std::vector<double>> rows;
-        LeadFieldRows("e.dat", set, f_, points_, options)
+        ParallelLeadFieldRows("e.dat", set, f_, points_, options)
             .Run([] {},
                  [&](int row, const double* potentials, const std::string&) {
                      EXPECT_EQ(row, static_cast<int>(rows.size()));
@@ -138,7 +138,7 @@ TEST_F(LeadFieldRowDoubles, TheHookRunsAtMostTheBoundAheadOfTheRowsHandedOn) {
     const ElectrodeSet set = Electrodes(3);
     for (const unsigned threads : {1u, 2u, 16u}) {
         SCOPED_TRACE(threads);
-        LeadFieldRows rows("e.dat", set, f_, points_, {threads, FastestInstructionSet()});
+        ParallelLeadFieldRows rows("e.dat", set, f_, points_, {threads, FastestInstructionSet()});
         int calls = 0;
         int handedOn = 0;
         int mostAhead = 0;
@@ -202,8 +202,8 @@ double DipoleSeries(const ShellCoefficients& f, const Vector3& p, const Vector3&
 TEST_F(LeadFieldRowDoubles, PotentialsMatchTheSeriesOfTheThreeSphereModel) {
     const ElectrodeSet set = Electrodes(17);
     WorkerPool pool(1);
-    const ElectrodeTables tables(set, pool);
-    const RowPotentials rowPotentials(tables, f_, FastestInstructionSet());
+    const ElectrodeBlocks tables(set, pool);
+    const BatchedRowPotentials rowPotentials(tables, f_, FastestInstructionSet());
     auto work = rowPotentials.MakeWorkspace();
     std::vector<double> potentials(set.count);
     for (const int row : kChosenRows) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "batched_legendre_table.h"
 #include "instruction_set.h"
-#include "legendre_recurrence.h"
 #include "row_matrix_buffer.h"
 #include "vector3.h"
 
@@ -9,12 +9,12 @@
 
 // DipoleExpansion's coefficients, bit for bit, for many dipoles: the square roots that depend
 // only on degree and order are worked out once, the Legendre table comes from a
-// LegendreRecurrence, and the entries of a degree are computed side by side. Positions on the z
+// BatchedLegendreTable, and the entries of a degree are computed side by side. Positions on the z
 // axis and at the centre go to DipoleExpansion itself, in the workspace's tables.
-class DipoleExpander {
+class BatchedDipoleExpansion {
 public:
     // The instruction set must be supported by this processor.
-    DipoleExpander(int N, InstructionSet isa);
+    BatchedDipoleExpansion(int N, InstructionSet isa);
 
     // A caller's own working memory; one per thread.
     struct Workspace {
@@ -32,7 +32,7 @@ public:
 private:
     int N_;
     InstructionSet isa_;
-    LegendreRecurrence legendre_;
+    BatchedLegendreTable legendre_;
     std::vector<double> orderZero_; // -sqrt(l (l + 1))
     // Per degree l and order 1 <= m <= l, packed: sqrt((l-m+1)(l+m)) and sqrt((l-m)(l+m+1)); for
     // m = l the first is already halved.

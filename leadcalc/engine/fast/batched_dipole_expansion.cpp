@@ -1,4 +1,4 @@
-#include "dipole_expander.h"
+#include "batched_dipole_expansion.h"
 
 #include "dipole_expansion.h"
 
@@ -70,7 +70,7 @@ __attribute__((target("avx512f"))) void OrderEntriesAvx512(const OrderTerms& k, 
 
 } // namespace
 
-DipoleExpander::DipoleExpander(int N, InstructionSet isa)
+BatchedDipoleExpansion::BatchedDipoleExpansion(int N, InstructionSet isa)
     : N_(N), isa_(isa), legendre_(N, isa), orderZero_(static_cast<std::size_t>(N) + 1),
       raise_(OrderOffset(N + 1)), lower_(OrderOffset(N + 1)) {
     for (int l = 1; l <= N; ++l) {
@@ -84,7 +84,7 @@ DipoleExpander::DipoleExpander(int N, InstructionSet isa)
     }
 }
 
-DipoleExpander::Workspace DipoleExpander::MakeWorkspace() const {
+BatchedDipoleExpansion::Workspace BatchedDipoleExpansion::MakeWorkspace() const {
     const std::size_t orders = static_cast<std::size_t>(N_) + 1;
     Workspace work;
     work.legendre.resize(orders * orders);
@@ -98,8 +98,8 @@ DipoleExpander::Workspace DipoleExpander::MakeWorkspace() const {
     return work;
 }
 
-void DipoleExpander::Expand(const Vector3& pos, const Vector3& dir, double* out,
-                            Workspace& work) const {
+void BatchedDipoleExpansion::Expand(const Vector3& pos, const Vector3& dir, double* out,
+                                    Workspace& work) const {
     const int N = N_;
     const auto [theta, phi] = AnglesOf(pos);
     const double s = std::sin(theta);

@@ -1,13 +1,14 @@
-#include "lead_field_rows.h"
+#include "parallel_lead_field_rows.h"
 
+#include "batched_series_sum.h"
 #include "finite_potentials.h"
 #include "lead_field_file.h"
 #include "row_pipeline.h"
-#include "series_kernel.h"
 
-LeadFieldRows::LeadFieldRows(const std::string& electrodeFileName, const ElectrodeSet& set,
-                             const ShellCoefficients& f, const std::vector<Vector3>& points,
-                             const LeadFieldRowsOptions& options)
+ParallelLeadFieldRows::ParallelLeadFieldRows(const std::string& electrodeFileName,
+                                             const ElectrodeSet& set, const ShellCoefficients& f,
+                                             const std::vector<Vector3>& points,
+                                             const LeadFieldRowsOptions& options)
     : electrodeFileName_(electrodeFileName), points_(points), count_(set.count),
       pool_(options.threads), tables_(set, pool_), rowPotentials_(tables_, f, options.isa),
       batch_(rowPotentials_.rowsPerPass()), inFlight_(RowsInFlight(pool_.size(), batch_)),
@@ -20,8 +21,8 @@ LeadFieldRows::LeadFieldRows(const std::string& electrodeFileName, const Electro
     });
 }
 
-void LeadFieldRows::Compute(int first, int count, unsigned worker) {
-    RowPotentials::Workspace& work = workspaces_[worker];
+void ParallelLeadFieldRows::Compute(int first, int count, unsigned worker) {
+    BatchedRowPotentials::Workspace& work = workspaces_[worker];
     double* potentials[kMaxSeriesRows] = {};
     for (int k = 0; k < count; ++k) {
         rowPotentials_.Expand(points_[static_cast<std::size_t>(first + k)], first + k, work, k);
@@ -34,7 +35,7 @@ void LeadFieldRows::Compute(int first, int count, unsigned worker) {
     }
 }
 
-void LeadFieldRows::Run(const ProgressHook& progress, const LeadFieldRowSink& sink) {
+void ParallelLeadFieldRows::Run(const ProgressHook& progress, const LeadFieldRowSink& sink) {
     RunRowPipeline(
         pool_, static_cast<int>(points_.size()), inFlight_, batch_, progress,
         [this](int first, int count, unsigned worker) { Compute(first, count, worker); },

@@ -1,4 +1,4 @@
-#include "legendre_recurrence.h"
+#include "batched_legendre_table.h"
 
 #include <cmath>
 #include <cstddef>
@@ -57,7 +57,7 @@ __attribute__((target("avx512f"))) void FillAvx512(const Factors& k, double x, d
 
 } // namespace
 
-LegendreRecurrence::LegendreRecurrence(int N, InstructionSet isa)
+BatchedLegendreTable::BatchedLegendreTable(int N, InstructionSet isa)
     : N_(N), isa_(isa), diagonal_(static_cast<std::size_t>(N) + 1),
       firstStep_(static_cast<std::size_t>(N) + 1) {
     double f = 1.0;
@@ -84,7 +84,7 @@ LegendreRecurrence::LegendreRecurrence(int N, InstructionSet isa)
     }
 }
 
-void LegendreRecurrence::Fill(double x, double* P, int stride) const {
+void BatchedLegendreTable::Fill(double x, double* P, int stride) const {
     const Factors factors{
         N_, diagonal_.data(), firstStep_.data(), upper_.data(), lower_.data(), divisor_.data()};
     switch (isa_) {

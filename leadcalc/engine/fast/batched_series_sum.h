@@ -1,6 +1,6 @@
 #pragma once
 
-#include "electrode_tables.h"
+#include "electrode_blocks.h"
 #include "instruction_set.h"
 #include "series_layout.h"
 
@@ -14,14 +14,14 @@ struct SeriesRow {
 
 // potentials[e] for every electrode e of the tables, summed degree by degree (l increasing), each
 // degree's terms in increasing order m from 0. The instruction set must be supported here.
-void SumSeries(InstructionSet isa, const ElectrodeTables& tables, const SeriesRow& row,
-               double* potentials);
+void BatchedSeriesSum(InstructionSet isa, const ElectrodeBlocks& tables, const SeriesRow& row,
+                      double* potentials);
 
-// How many rows one pass of SumSeries takes at most: as many as the vector registers hold.
+// How many rows one pass of BatchedSeriesSum takes at most: as many as the vector registers hold.
 constexpr int kMaxSeriesRows = 4;
 int SeriesRowsPerPass(InstructionSet isa);
 
 // The same for `count` rows, potentials[r] belonging to rows[r]. Rows summed together read the
 // tables once, which keeps a run with many electrodes from waiting on memory.
-void SumSeries(InstructionSet isa, const ElectrodeTables& tables, const SeriesRow* const* rows,
-               double* const* potentials, int count);
+void BatchedSeriesSum(InstructionSet isa, const ElectrodeBlocks& tables,
+                      const SeriesRow* const* rows, double* const* potentials, int count);

@@ -1,4 +1,4 @@
-#include "electrode_tables.h"
+#include "electrode_blocks.h"
 
 #include "legendre.h"
 #include "row_matrix_buffer.h"
@@ -25,7 +25,7 @@ void FillLane(ElectrodeBlock& block, int lane, double theta, double phi) {
 
 } // namespace
 
-ElectrodeTables::ElectrodeTables(const ElectrodeSet& set, WorkerPool& pool)
+ElectrodeBlocks::ElectrodeBlocks(const ElectrodeSet& set, WorkerPool& pool)
     : count_(set.count),
       // Rounded up without adding first: a count near the int limit would overflow.
       blocks_(set.count / kElectrodeLanes + (set.count % kElectrodeLanes != 0 ? 1 : 0)),

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "batched_row_potentials.h"
+#include "electrode_blocks.h"
 #include "electrode_set.h"
-#include "electrode_tables.h"
 #include "instruction_set.h"
 #include "lead_field_run.h"
-#include "row_potentials.h"
 #include "shell_coefficients.h"
 #include "vector3.h"
 #include "worker_pool.h"
@@ -25,12 +25,12 @@ struct LeadFieldRowsOptions {
 
 // The rows of a run for the given source points. Everything a run needs is made when this is
 // made, so that a failure leaves the result file untouched; the worker pool is gone with it.
-class LeadFieldRows {
+class ParallelLeadFieldRows {
 public:
     // The electrode file's name is for the messages.
-    LeadFieldRows(const std::string& electrodeFileName, const ElectrodeSet& set,
-                  const ShellCoefficients& f, const std::vector<Vector3>& points,
-                  const LeadFieldRowsOptions& options);
+    ParallelLeadFieldRows(const std::string& electrodeFileName, const ElectrodeSet& set,
+                          const ShellCoefficients& f, const std::vector<Vector3>& points,
+                          const LeadFieldRowsOptions& options);
 
     // progress() once per row, in order on the calling thread, each before its row is computed;
     // at most rowsInFlight() rows ahead of the rows given to the sink. A row with a value that is
@@ -51,10 +51,10 @@ private:
     const std::vector<Vector3>& points_;
     int count_;
     WorkerPool pool_;
-    ElectrodeTables tables_;
-    RowPotentials rowPotentials_;
+    ElectrodeBlocks tables_;
+    BatchedRowPotentials rowPotentials_;
     int batch_;
     int inFlight_;
-    std::vector<RowPotentials::Workspace> workspaces_;
+    std::vector<BatchedRowPotentials::Workspace> workspaces_;
     std::vector<Slot> slots_;
 };

@@ -1,4 +1,4 @@
-#include "row_potentials.h"
+#include "batched_row_potentials.h"
 
 #include "dipole_expansion.h"
 #include "source_grid.h"
@@ -11,11 +11,11 @@ constexpr int kExpansionDegree = 150;
 
 } // namespace
 
-RowPotentials::RowPotentials(const ElectrodeTables& tables, const ShellCoefficients& f,
-                             InstructionSet isa)
+BatchedRowPotentials::BatchedRowPotentials(const ElectrodeBlocks& tables,
+                                           const ShellCoefficients& f, InstructionSet isa)
     : tables_(tables), f_(f), isa_(isa), expander_(kExpansionDegree, isa) {}
 
-RowPotentials::Workspace RowPotentials::MakeWorkspace() const {
+BatchedRowPotentials::Workspace BatchedRowPotentials::MakeWorkspace() const {
     const auto rows = static_cast<std::size_t>(rowsPerPass());
     return Workspace{expander_.MakeWorkspace(),
                      std::vector<std::vector<double>>(
@@ -23,7 +23,7 @@ RowPotentials::Workspace RowPotentials::MakeWorkspace() const {
                      std::vector<SeriesRow>(rows)};
 }
 
-void RowPotentials::Expand(const Vector3& p, int row, Workspace& work, int k) const {
+void BatchedRowPotentials::Expand(const Vector3& p, int row, Workspace& work, int k) const {
     const double norm = std::sqrt(std::pow(p.x, 2.0) + std::pow(p.y, 2.0) + std::pow(p.z, 2.0));
     Vector3 d{0.0, 0.0, 1.0};
     if (row < kCapRows)
@@ -38,9 +38,9 @@ void RowPotentials::Expand(const Vector3& p, int row, Workspace& work, int k) co
         series.rp[l] = std::pow(rho0, static_cast<double>(l - 1));
 }
 
-void RowPotentials::Sum(const Workspace& work, double* const* potentials, int count) const {
+void BatchedRowPotentials::Sum(const Workspace& work, double* const* potentials, int count) const {
     const SeriesRow* rows[kMaxSeriesRows] = {};
     for (int k = 0; k < count; ++k)
         rows[k] = &work.series[static_cast<std::size_t>(k)];
-    SumSeries(isa_, tables_, rows, potentials, count);
+    BatchedSeriesSum(isa_, tables_, rows, potentials, count);
 }

@@ -1,8 +1,8 @@
-#include "dipole_expander.h"
+#include "batched_dipole_expansion.h"
+#include "batched_legendre_table.h"
 #include "dipole_expansion.h"
 #include "instruction_set.h"
 #include "legendre.h"
-#include "legendre_recurrence.h"
 #include "row_matrix.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ bool SameBits(double a, double b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
 }
 
-TEST(LegendreRecurrence, FillsLegendreTablesValuesBitForBit) {
+TEST(BatchedLegendreTable, FillsLegendreTablesValuesBitForBit) {
     const double arguments[] = {
         -1.0, -0.9999999999,      -0.7,       -1e-300, -0.0, 0.0, 1e-17, 0.3,
         0.5,  0.8660254037844386, 0.99999999, 1.0};
@@ -27,7 +27,7 @@ TEST(LegendreRecurrence, FillsLegendreTablesValuesBitForBit) {
         const std::unique_ptr<double*, void (*)(RowMatrix)> T(AllocMatrix(size, size), FreeMatrix);
         std::vector<double> P(static_cast<std::size_t>(size * size));
         for (const InstructionSet isa : SupportedInstructionSets()) {
-            const LegendreRecurrence recurrence(N, isa);
+            const BatchedLegendreTable recurrence(N, isa);
             for (const double x : arguments) {
                 LegendreTable(N, x, T.get());
                 recurrence.Fill(x, P.data(), size);
@@ -46,7 +46,7 @@ struct Dipole {
     Vector3 direction;
 };
 
-TEST(DipoleExpander, WritesDipoleExpansionsCoefficientsBitForBit) {
+TEST(BatchedDipoleExpansion, WritesDipoleExpansionsCoefficientsBitForBit) {
     std::vector<Dipole> dipoles = {
         {{0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}},    // centre
         {{0.0, 0.0, 0.869}, {0.0, 0.0, 1.0}},  // positive z axis
@@ -73,7 +73,7 @@ TEST(DipoleExpander, WritesDipoleExpansionsCoefficientsBitForBit) {
     for (std::size_t i = 0; i < dipoles.size(); ++i) {
         DipoleExpansion(dipoles[i].position, dipoles[i].direction, N, expected.data());
         for (const InstructionSet isa : SupportedInstructionSets()) {
-            const DipoleExpander expander(N, isa);
+            const BatchedDipoleExpansion expander(N, isa);
             auto work = expander.MakeWorkspace();
             expander.Expand(dipoles[i].position, dipoles[i].direction, actual.data(), work);
             for (std::size_t k = 0; k < actual.size(); ++k)
@@ -85,7 +85,7 @@ TEST(DipoleExpander, WritesDipoleExpansionsCoefficientsBitForBit) {
 }
 
 // Where x * x or z * z is subnormal, x / rho or z / r rounds to just past +-1.
-TEST(DipoleExpander, PositionsWithSubnormalSquaresGiveFiniteCoefficients) {
+TEST(BatchedDipoleExpansion, PositionsWithSubnormalSquaresGiveFiniteCoefficients) {
     const Vector3 positions[] = {{1e-160, 0.0, 0.5}, {-1e-160, 0.0, -0.3}, {0.0, 0.0, 1e-160}};
     const Vector3 directions[] = {{0.0, 0.0, 1.0}, {0.6, 0.0, 0.8}};
     constexpr int N = 150;
@@ -98,7 +98,7 @@ TEST(DipoleExpander, PositionsWithSubnormalSquaresGiveFiniteCoefficients) {
             for (std::size_t k = 0; k < expected.size(); ++k)
                 ASSERT_TRUE(std::isfinite(expected[k])) << "entry " << k;
             for (const InstructionSet isa : SupportedInstructionSets()) {
-                const DipoleExpander expander(N, isa);
+                const BatchedDipoleExpansion expander(N, isa);
                 auto work = expander.MakeWorkspace();
                 expander.Expand(p, d, actual.data(), work);
                 for (std::size_t k = 0; k < actual.size(); ++k)

@@ -1,10 +1,10 @@
 #include "scratch_directory.h"
 
+#include "batched_series_sum.h"
+#include "electrode_blocks.h"
 #include "electrode_set.h"
-#include "electrode_tables.h"
 #include "legendre.h"
 #include "row_matrix.h"
-#include "series_kernel.h"
 #include "shell_coefficients.h"
 #include "worker_pool.h"
 
@@ -76,7 +76,7 @@ TEST_F(SeriesKernels, EveryInstructionSetGivesTheLiteralBitsForEveryLaneAndRow) 
         WriteFile("e.dat", text);
         ElectrodeSet set(CountElectrodes("e.dat"));
         LoadElectrodes("e.dat", set);
-        const ElectrodeTables tables(set, pool);
+        const ElectrodeBlocks tables(set, pool);
         std::vector<std::vector<double>> expected(kRows, std::vector<double>(count));
         for (int r = 0; r < kRows; ++r)
             for (int e = 0; e < count; ++e)
@@ -89,9 +89,9 @@ TEST_F(SeriesKernels, EveryInstructionSetGivesTheLiteralBitsForEveryLaneAndRow) 
             std::vector<double*> out;
             for (auto& row : potentials)
                 out.push_back(row.data());
-            SumSeries(isa, tables, rowPointers.data(), out.data(), kRows);
+            BatchedSeriesSum(isa, tables, rowPointers.data(), out.data(), kRows);
             std::vector<double> single(count + 1, -1.0);
-            SumSeries(isa, tables, rows[0], single.data());
+            BatchedSeriesSum(isa, tables, rows[0], single.data());
             potentials.push_back(single);
             for (std::size_t r = 0; r < potentials.size(); ++r) {
                 const std::vector<double>& want = expected[r % kRows];

@@ -1,4 +1,4 @@
-#include "series_kernel.h"
+#include "batched_series_sum.h"
 
 #include "shell_coefficients.h"
 
@@ -72,7 +72,7 @@ __attribute__((always_inline)) inline void SumBlock(const ElectrodeBlock& block,
 
 template <int Width, int Rows>
 __attribute__((always_inline)) inline void
-SumBlocks(const ElectrodeTables& tables, const SeriesRow* const* rows, double* const* potentials) {
+SumBlocks(const ElectrodeBlocks& tables, const SeriesRow* const* rows, double* const* potentials) {
     for (int b = 0; b < tables.blocks(); ++b) {
         alignas(64) double lanes[Rows][kElectrodeLanes];
         SumBlock<Width, Rows>(tables.block(b), rows, lanes);
@@ -87,7 +87,7 @@ SumBlocks(const ElectrodeTables& tables, const SeriesRow* const* rows, double* c
 
 // Groups of Rows rows, then the rest in smaller groups.
 template <int Width, int Rows>
-__attribute__((always_inline)) inline void SumRows(const ElectrodeTables& tables,
+__attribute__((always_inline)) inline void SumRows(const ElectrodeBlocks& tables,
                                                    const SeriesRow* const* rows,
                                                    double* const* potentials, int count) {
     for (; count >= Rows; count -= Rows, rows += Rows, potentials += Rows)
@@ -103,18 +103,18 @@ constexpr int kAvx2Rows = 2;
 constexpr int kAvx512Rows = 4;
 static_assert(kAvx512Rows <= kMaxSeriesRows);
 
-void SumGeneric(const ElectrodeTables& tables, const SeriesRow* const* rows,
+void SumGeneric(const ElectrodeBlocks& tables, const SeriesRow* const* rows,
                 double* const* potentials, int count) {
     SumRows<2, kGenericRows>(tables, rows, potentials, count);
 }
 
-__attribute__((target("avx2"))) void SumAvx2(const ElectrodeTables& tables,
+__attribute__((target("avx2"))) void SumAvx2(const ElectrodeBlocks& tables,
                                              const SeriesRow* const* rows,
                                              double* const* potentials, int count) {
     SumRows<4, kAvx2Rows>(tables, rows, potentials, count);
 }
 
-__attribute__((target("avx512f"))) void SumAvx512(const ElectrodeTables& tables,
+__attribute__((target("avx512f"))) void SumAvx512(const ElectrodeBlocks& tables,
                                                   const SeriesRow* const* rows,
                                                   double* const* potentials, int count) {
     SumRows<8, kAvx512Rows>(tables, rows, potentials, count);
@@ -134,8 +134,8 @@ int SeriesRowsPerPass(InstructionSet isa) {
     return 1;
 }
 
-void SumSeries(InstructionSet isa, const ElectrodeTables& tables, const SeriesRow* const* rows,
-               double* const* potentials, int count) {
+void BatchedSeriesSum(InstructionSet isa, const ElectrodeBlocks& tables,
+                      const SeriesRow* const* rows, double* const* potentials, int count) {
     switch (isa) {
     case InstructionSet::Generic:
         SumGeneric(tables, rows, potentials, count);
@@ -149,8 +149,8 @@ void SumSeries(InstructionSet isa, const ElectrodeTables& tables, const SeriesRo
     }
 }
 
-void SumSeries(InstructionSet isa, const ElectrodeTables& tables, const SeriesRow& row,
-               double* potentials) {
+void BatchedSeriesSum(InstructionSet isa, const ElectrodeBlocks& tables, const SeriesRow& row,
+                      double* potentials) {
     const SeriesRow* rows[] = {&row};
-    SumSeries(isa, tables, rows, &potentials, 1);
+    BatchedSeriesSum(isa, tables, rows, &potentials, 1);
 }

@@ -19,9 +19,9 @@ struct alignas(64) ElectrodeBlock {
 };
 
 // The blocks of all electrodes of a run, made once per run.
-class ElectrodeTables {
+class ElectrodeBlocks {
 public:
-    ElectrodeTables(const ElectrodeSet& set, WorkerPool& pool);
+    ElectrodeBlocks(const ElectrodeSet& set, WorkerPool& pool);
 
     int count() const { return count_; }
     int blocks() const { return blocks_; }

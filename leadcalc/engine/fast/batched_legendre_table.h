@@ -7,10 +7,10 @@
 // LegendreTable's values, bit for bit, for many arguments: the factors of the recurrence that
 // depend only on degree and order are worked out once, and a table is filled degree by degree, so
 // that the entries of one degree do not wait for one another.
-class LegendreRecurrence {
+class BatchedLegendreTable {
 public:
     // The instruction set must be supported by this processor.
-    LegendreRecurrence(int N, InstructionSet isa);
+    BatchedLegendreTable(int N, InstructionSet isa);
 
     // P[l * stride + m] = LegendreTable's P[l][m] for 0 <= m <= l <= N; nothing else is written.
     void Fill(double x, double* P, int stride) const;

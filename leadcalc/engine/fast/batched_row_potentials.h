@@ -1,22 +1,23 @@
 #pragma once
 
-#include "dipole_expander.h"
-#include "electrode_tables.h"
+#include "batched_dipole_expansion.h"
+#include "batched_series_sum.h"
+#include "electrode_blocks.h"
 #include "instruction_set.h"
-#include "series_kernel.h"
 #include "shell_coefficients.h"
 #include "vector3.h"
 
 #include <vector>
 
 // The potentials of source rows at every electrode: the same doubles as the plain run.
-class RowPotentials {
+class BatchedRowPotentials {
 public:
-    RowPotentials(const ElectrodeTables& tables, const ShellCoefficients& f, InstructionSet isa);
+    BatchedRowPotentials(const ElectrodeBlocks& tables, const ShellCoefficients& f,
+                         InstructionSet isa);
 
     // One per thread; holds up to rowsPerPass() expanded rows.
     struct Workspace {
-        DipoleExpander::Workspace expansion;
+        BatchedDipoleExpansion::Workspace expansion;
         std::vector<std::vector<double>> coefficients;
         std::vector<SeriesRow> series;
     };
@@ -37,8 +38,8 @@ public:
     void Sum(const Workspace& work, double* const* potentials, int count) const;
 
 private:
-    const ElectrodeTables& tables_;
+    const ElectrodeBlocks& tables_;
     const ShellCoefficients& f_;
     InstructionSet isa_;
-    DipoleExpander expander_;
+    BatchedDipoleExpansion expander_;
 };
