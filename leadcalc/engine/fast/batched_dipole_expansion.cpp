@@ -1,6 +1,7 @@
 #include "batched_dipole_expansion.h"
 
 #include "dipole_expansion.h"
+#include "instruction_set_variants.h"
 
 #include <cmath>
 #include <cstddef>
@@ -32,41 +33,31 @@ struct OrderTerms {
 //   D = 0.5 * (raise * P[l][m-1] - lower * P[l][m+1])   (m = l: raise/2 * P[l][m-1])
 //   Tc = (-d_phi * m * S[m]) * P[l][m] / s,  Ts = (d_phi * m * C[m]) * P[l][m] / s
 //   cos entry = l * d_r * P[l][m] * C[m] - (d_theta * C[m]) * D + Tc, sine entry likewise.
-__attribute__((always_inline)) inline void OrderEntries(const OrderTerms& k, double* out) {
-    for (int l = 1; l <= k.N; ++l) {
-        const double* Pl = k.P + static_cast<std::ptrdiff_t>(l) * k.stride;
-        const double* raise = k.raise + OrderOffset(l) - 1;
-        const double* lower = k.lower + OrderOffset(l) - 1;
-        const double ldr = l * k.dr;
-        double* outl = out + l * l;
-        for (int m = 1; m < l; ++m) {
-            const double D = 0.5 * (raise[m] * Pl[m - 1] - lower[m] * Pl[m + 1]);
-            const double Tc = k.azimuthCos[m] * Pl[m] / k.s;
-            const double Ts = k.azimuthSin[m] * Pl[m] / k.s;
-            const double radial = ldr * Pl[m];
-            outl[2 * m - 2] = radial * k.C[m] - k.polarCos[m] * D + Tc;
-            outl[2 * m - 1] = radial * k.S[m] - k.polarSin[m] * D + Ts;
+template <InstructionSet> struct OrderEntries {
+    __attribute__((always_inline)) static void Run(const OrderTerms& k, double* out) {
+        for (int l = 1; l <= k.N; ++l) {
+            const double* Pl = k.P + static_cast<std::ptrdiff_t>(l) * k.stride;
+            const double* raise = k.raise + OrderOffset(l) - 1;
+            const double* lower = k.lower + OrderOffset(l) - 1;
+            const double ldr = l * k.dr;
+            double* outl = out + l * l;
+            for (int m = 1; m < l; ++m) {
+                const double D = 0.5 * (raise[m] * Pl[m - 1] - lower[m] * Pl[m + 1]);
+                const double Tc = k.azimuthCos[m] * Pl[m] / k.s;
+                const double Ts = k.azimuthSin[m] * Pl[m] / k.s;
+                const double radial = ldr * Pl[m];
+                outl[2 * m - 2] = radial * k.C[m] - k.polarCos[m] * D + Tc;
+                outl[2 * m - 1] = radial * k.S[m] - k.polarSin[m] * D + Ts;
+            }
+            const double D = raise[l] * Pl[l - 1];
+            const double Tc = k.azimuthCos[l] * Pl[l] / k.s;
+            const double Ts = k.azimuthSin[l] * Pl[l] / k.s;
+            const double radial = ldr * Pl[l];
+            outl[2 * l - 2] = radial * k.C[l] - k.polarCos[l] * D + Tc;
+            outl[2 * l - 1] = radial * k.S[l] - k.polarSin[l] * D + Ts;
         }
-        const double D = raise[l] * Pl[l - 1];
-        const double Tc = k.azimuthCos[l] * Pl[l] / k.s;
-        const double Ts = k.azimuthSin[l] * Pl[l] / k.s;
-        const double radial = ldr * Pl[l];
-        outl[2 * l - 2] = radial * k.C[l] - k.polarCos[l] * D + Tc;
-        outl[2 * l - 1] = radial * k.S[l] - k.polarSin[l] * D + Ts;
     }
-}
-
-void OrderEntriesGeneric(const OrderTerms& k, double* out) {
-    OrderEntries(k, out);
-}
-
-__attribute__((target("avx2"))) void OrderEntriesAvx2(const OrderTerms& k, double* out) {
-    OrderEntries(k, out);
-}
-
-__attribute__((target("avx512f"))) void OrderEntriesAvx512(const OrderTerms& k, double* out) {
-    OrderEntries(k, out);
-}
+};
 
 } // namespace
 
@@ -144,15 +135,5 @@ void BatchedDipoleExpansion::Expand(const Vector3& pos, const Vector3& dir, doub
                            work.polarSin.data(),
                            raise_.data(),
                            lower_.data()};
-    switch (isa_) {
-    case InstructionSet::Generic:
-        OrderEntriesGeneric(terms, out);
-        return;
-    case InstructionSet::Avx2:
-        OrderEntriesAvx2(terms, out);
-        return;
-    case InstructionSet::Avx512:
-        OrderEntriesAvx512(terms, out);
-        return;
-    }
+    RunKernel<OrderEntries>(isa_, terms, out);
 }

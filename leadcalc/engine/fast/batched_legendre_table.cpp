@@ -1,5 +1,7 @@
 #include "batched_legendre_table.h"
 
+#include "instruction_set_variants.h"
+
 #include <cmath>
 #include <cstddef>
 
@@ -18,42 +20,31 @@ struct Factors {
     const double* divisor;
 };
 
-__attribute__((always_inline)) inline void FillRows(const Factors& k, double x, double* P,
-                                                    int stride) {
-    const double s = std::sqrt((1.0 - x) * (1.0 + x));
-    P[0] = 1.0;
-    // The diagonal's running product s * (s * ... (+-1)); its sign is that of (-1)^m.
-    double power = 1.0;
-    for (int l = 1; l <= k.N; ++l) {
-        double* row = P + static_cast<std::ptrdiff_t>(l) * stride;
-        const double* above = row - stride;
-        if (l >= 2) {
-            const double* twoAbove = above - stride;
-            const std::size_t i = RecurrenceOffset(l);
-            const double* upper = k.upper + i;
-            const double* lower = k.lower + i;
-            const double* divisor = k.divisor + i;
-            for (int m = 0; m <= l - 2; ++m)
-                row[m] = (upper[m] * x * above[m] - lower[m] * twoAbove[m]) / divisor[m];
-        }
-        row[l - 1] = k.firstStep[l - 1] * x * above[l - 1];
-        power = s * power;
-        row[l] = k.diagonal[l] * (l % 2 != 0 ? -power : power);
-    }
-}
-
-void FillGeneric(const Factors& k, double x, double* P, int stride) {
-    FillRows(k, x, P, stride);
-}
-
-__attribute__((target("avx2"))) void FillAvx2(const Factors& k, double x, double* P, int stride) {
-    FillRows(k, x, P, stride);
-}
-
-__attribute__((target("avx512f"))) void FillAvx512(const Factors& k, double x, double* P,
+template <InstructionSet> struct FillRows {
+    __attribute__((always_inline)) static void Run(const Factors& k, double x, double* P,
                                                    int stride) {
-    FillRows(k, x, P, stride);
-}
+        const double s = std::sqrt((1.0 - x) * (1.0 + x));
+        P[0] = 1.0;
+        // The diagonal's running product s * (s * ... (+-1)); its sign is that of (-1)^m.
+        double power = 1.0;
+        for (int l = 1; l <= k.N; ++l) {
+            double* row = P + static_cast<std::ptrdiff_t>(l) * stride;
+            const double* above = row - stride;
+            if (l >= 2) {
+                const double* twoAbove = above - stride;
+                const std::size_t i = RecurrenceOffset(l);
+                const double* upper = k.upper + i;
+                const double* lower = k.lower + i;
+                const double* divisor = k.divisor + i;
+                for (int m = 0; m <= l - 2; ++m)
+                    row[m] = (upper[m] * x * above[m] - lower[m] * twoAbove[m]) / divisor[m];
+            }
+            row[l - 1] = k.firstStep[l - 1] * x * above[l - 1];
+            power = s * power;
+            row[l] = k.diagonal[l] * (l % 2 != 0 ? -power : power);
+        }
+    }
+};
 
 } // namespace
 
@@ -87,15 +78,5 @@ BatchedLegendreTable::BatchedLegendreTable(int N, InstructionSet isa)
 void BatchedLegendreTable::Fill(double x, double* P, int stride) const {
     const Factors factors{
         N_, diagonal_.data(), firstStep_.data(), upper_.data(), lower_.data(), divisor_.data()};
-    switch (isa_) {
-    case InstructionSet::Generic:
-        FillGeneric(factors, x, P, stride);
-        return;
-    case InstructionSet::Avx2:
-        FillAvx2(factors, x, P, stride);
-        return;
-    case InstructionSet::Avx512:
-        FillAvx512(factors, x, P, stride);
-        return;
-    }
+    RunKernel<FillRows>(isa_, factors, x, P, stride);
 }

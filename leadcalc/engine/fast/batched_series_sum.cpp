@@ -1,5 +1,6 @@
 #include "batched_series_sum.h"
 
+#include "instruction_set_variants.h"
 #include "shell_coefficients.h"
 
 #include <cstring>
@@ -72,13 +73,13 @@ __attribute__((always_inline)) inline void SumBlock(const ElectrodeBlock& block,
 
 template <int Width, int Rows>
 __attribute__((always_inline)) inline void
-SumBlocks(const ElectrodeBlocks& tables, const SeriesRow* const* rows, double* const* potentials) {
-    for (int b = 0; b < tables.blocks(); ++b) {
+SumBlocks(const ElectrodeBlocks& blocks, const SeriesRow* const* rows, double* const* potentials) {
+    for (int b = 0; b < blocks.blocks(); ++b) {
         alignas(64) double lanes[Rows][kElectrodeLanes];
-        SumBlock<Width, Rows>(tables.block(b), rows, lanes);
+        SumBlock<Width, Rows>(blocks.block(b), rows, lanes);
         const int first = b * kElectrodeLanes;
         const int used =
-            tables.count() - first < kElectrodeLanes ? tables.count() - first : kElectrodeLanes;
+            blocks.count() - first < kElectrodeLanes ? blocks.count() - first : kElectrodeLanes;
         for (int r = 0; r < Rows; ++r)
             std::memcpy(potentials[r] + first, lanes[r],
                         static_cast<std::size_t>(used) * sizeof(double));
@@ -87,70 +88,55 @@ SumBlocks(const ElectrodeBlocks& tables, const SeriesRow* const* rows, double* c
 
 // Groups of Rows rows, then the rest in smaller groups.
 template <int Width, int Rows>
-__attribute__((always_inline)) inline void SumRows(const ElectrodeBlocks& tables,
+__attribute__((always_inline)) inline void SumRows(const ElectrodeBlocks& blocks,
                                                    const SeriesRow* const* rows,
                                                    double* const* potentials, int count) {
     for (; count >= Rows; count -= Rows, rows += Rows, potentials += Rows)
-        SumBlocks<Width, Rows>(tables, rows, potentials);
+        SumBlocks<Width, Rows>(blocks, rows, potentials);
     if constexpr (Rows > 1)
         if (count > 0)
-            SumRows<Width, Rows - 1>(tables, rows, potentials, count);
+            SumRows<Width, Rows - 1>(blocks, rows, potentials, count);
 }
 
-// As many rows per group as the registers hold: 16 vector registers below AVX-512, 32 with it.
-constexpr int kGenericRows = 1;
-constexpr int kAvx2Rows = 2;
-constexpr int kAvx512Rows = 4;
-static_assert(kAvx512Rows <= kMaxSeriesRows);
+// The vector width of each instruction set, and as many rows per group as its registers hold: 16
+// vector registers below AVX-512, 32 with it.
+template <InstructionSet> struct SeriesShape;
+template <> struct SeriesShape<InstructionSet::Generic> {
+    static constexpr int kWidth = 2;
+    static constexpr int kRows = 1;
+};
+template <> struct SeriesShape<InstructionSet::Avx2> {
+    static constexpr int kWidth = 4;
+    static constexpr int kRows = 2;
+};
+template <> struct SeriesShape<InstructionSet::Avx512> {
+    static constexpr int kWidth = 8;
+    static constexpr int kRows = 4;
+};
 
-void SumGeneric(const ElectrodeBlocks& tables, const SeriesRow* const* rows,
-                double* const* potentials, int count) {
-    SumRows<2, kGenericRows>(tables, rows, potentials, count);
-}
-
-__attribute__((target("avx2"))) void SumAvx2(const ElectrodeBlocks& tables,
-                                             const SeriesRow* const* rows,
-                                             double* const* potentials, int count) {
-    SumRows<4, kAvx2Rows>(tables, rows, potentials, count);
-}
-
-__attribute__((target("avx512f"))) void SumAvx512(const ElectrodeBlocks& tables,
-                                                  const SeriesRow* const* rows,
-                                                  double* const* potentials, int count) {
-    SumRows<8, kAvx512Rows>(tables, rows, potentials, count);
-}
+template <InstructionSet Set> struct SumAllRows {
+    static_assert(SeriesShape<Set>::kRows <= kMaxSeriesRows);
+    __attribute__((always_inline)) static void Run(const ElectrodeBlocks& blocks,
+                                                   const SeriesRow* const* rows,
+                                                   double* const* potentials, int count) {
+        SumRows<SeriesShape<Set>::kWidth, SeriesShape<Set>::kRows>(blocks, rows, potentials, count);
+    }
+};
 
 } // namespace
 
 int SeriesRowsPerPass(InstructionSet isa) {
-    switch (isa) {
-    case InstructionSet::Generic:
-        return kGenericRows;
-    case InstructionSet::Avx2:
-        return kAvx2Rows;
-    case InstructionSet::Avx512:
-        return kAvx512Rows;
-    }
-    return 1;
+    return VisitInstructionSet(isa,
+                               [](auto set) { return SeriesShape<decltype(set)::value>::kRows; });
 }
 
-void BatchedSeriesSum(InstructionSet isa, const ElectrodeBlocks& tables,
+void BatchedSeriesSum(InstructionSet isa, const ElectrodeBlocks& blocks,
                       const SeriesRow* const* rows, double* const* potentials, int count) {
-    switch (isa) {
-    case InstructionSet::Generic:
-        SumGeneric(tables, rows, potentials, count);
-        return;
-    case InstructionSet::Avx2:
-        SumAvx2(tables, rows, potentials, count);
-        return;
-    case InstructionSet::Avx512:
-        SumAvx512(tables, rows, potentials, count);
-        return;
-    }
+    RunKernel<SumAllRows>(isa, blocks, rows, potentials, count);
 }
 
-void BatchedSeriesSum(InstructionSet isa, const ElectrodeBlocks& tables, const SeriesRow& row,
+void BatchedSeriesSum(InstructionSet isa, const ElectrodeBlocks& blocks, const SeriesRow& row,
                       double* potentials) {
     const SeriesRow* rows[] = {&row};
-    BatchedSeriesSum(isa, tables, rows, &potentials, 1);
+    BatchedSeriesSum(isa, blocks, rows, &potentials, 1);
 }

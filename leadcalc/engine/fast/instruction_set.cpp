@@ -2,20 +2,18 @@
 
 bool InstructionSetSupported(InstructionSet set) {
     switch (set) {
-    case InstructionSet::Generic:
-        return true;
-    case InstructionSet::Avx2:
-        return __builtin_cpu_supports("avx2");
-    case InstructionSet::Avx512:
-        return __builtin_cpu_supports("avx512f");
+#define LEADCALC_SUPPORTED_CASE(set, name, supported, target)                                      \
+    case InstructionSet::set:                                                                      \
+        return supported;
+        LEADCALC_INSTRUCTION_SETS(LEADCALC_SUPPORTED_CASE)
+#undef LEADCALC_SUPPORTED_CASE
     }
     return false;
 }
 
 std::vector<InstructionSet> SupportedInstructionSets() {
     std::vector<InstructionSet> sets;
-    for (const InstructionSet set :
-         {InstructionSet::Generic, InstructionSet::Avx2, InstructionSet::Avx512})
+    for (const InstructionSet set : kInstructionSets)
         if (InstructionSetSupported(set))
             sets.push_back(set);
     return sets;
@@ -27,12 +25,11 @@ InstructionSet FastestInstructionSet() {
 
 const char* InstructionSetName(InstructionSet set) {
     switch (set) {
-    case InstructionSet::Generic:
-        return "generic";
-    case InstructionSet::Avx2:
-        return "avx2";
-    case InstructionSet::Avx512:
-        return "avx512";
+#define LEADCALC_NAME_CASE(set, name, supported, target)                                           \
+    case InstructionSet::set:                                                                      \
+        return name;
+        LEADCALC_INSTRUCTION_SETS(LEADCALC_NAME_CASE)
+#undef LEADCALC_NAME_CASE
     }
     return "unknown";
 }

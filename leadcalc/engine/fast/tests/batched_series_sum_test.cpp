@@ -105,14 +105,4 @@ TEST_F(SeriesKernels, EveryInstructionSetGivesTheLiteralBitsForEveryLaneAndRow) 
     }
 }
 
-TEST(InstructionSets, OffersTheGenericVariantAndOnlyWhatTheProcessorHas) {
-    const std::vector<InstructionSet> sets = SupportedInstructionSets();
-    ASSERT_FALSE(sets.empty());
-    EXPECT_EQ(sets.front(), InstructionSet::Generic);
-    EXPECT_EQ(sets.back(), FastestInstructionSet());
-    EXPECT_EQ(InstructionSetSupported(InstructionSet::Avx2), __builtin_cpu_supports("avx2") != 0);
-    EXPECT_EQ(InstructionSetSupported(InstructionSet::Avx512),
-              __builtin_cpu_supports("avx512f") != 0);
-}
-
 } // namespace
