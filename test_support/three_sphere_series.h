@@ -2,6 +2,8 @@
 
 // The potential of a current dipole in three concentric spheres, derived from the boundary-value
 // problem alone, in long double, as a reference that shares nothing with the engine's formulas.
+// It keeps its own constants on purpose, not those of model_numbers.h, so that a wrong number
+// there shows as a difference here.
 //
 // Layers: conductivity sigma inside r1 and between r2 and R, sigmaSkull between r1 and r2; no
 // current leaves through R. In each layer the degree-l potential is a r^l + b r^-(l+1).
@@ -79,14 +81,20 @@ inline long double Dot(const Point& a, const Point& b) {
 
 // Potential at the electrode direction e (any length) of a unit-strength dipole d at p, |p| < r1:
 // (1 / (4 pi sigma)) * sum_l ratio[l] * (d . grad_p)[ |p|^l P_l(cos gamma) ] / R^(l+1), gamma the
-// angle between p and e (addition theorem), truncated at degree kDegrees.
+// angle between p and e (addition theorem), truncated at degree kDegrees. termMagnitude, when
+// given, receives the same sum of the terms' absolute values, the scale of its rounding.
 inline long double DipolePotential(const std::array<long double, kDegrees + 1>& ratio,
-                                   const Point& p, const Point& d, const Point& e) {
+                                   const Point& p, const Point& d, const Point& e,
+                                   long double* termMagnitude = nullptr) {
     const long double eLength = std::sqrt(Dot(e, e));
     const Point unitE{e.x / eLength, e.y / eLength, e.z / eLength};
     const long double rho = std::sqrt(Dot(p, p));
-    if (rho == 0.0L) // only degree 1 is felt at the centre, as d . e
-        return ratio[1] * Dot(d, unitE) / (kR * kR) / (4.0L * kPi * kSigma);
+    if (rho == 0.0L) { // only degree 1 is felt at the centre, as d . e
+        const long double potential = ratio[1] * Dot(d, unitE) / (kR * kR) / (4.0L * kPi * kSigma);
+        if (termMagnitude != nullptr)
+            *termMagnitude = std::fabs(potential);
+        return potential;
+    }
 
     const Point unitP{p.x / rho, p.y / rho, p.z / rho};
     const long double u = Dot(unitP, unitE);
@@ -99,9 +107,12 @@ inline long double DipolePotential(const std::array<long double, kDegrees + 1>& 
     long double dP0 = 0.0L, dP1 = 1.0L;
     long double rhoPower = 1.0L; // |p|^(l-1)
     long double sum = 0.0L;
+    long double magnitude = 0.0L;
     for (int l = 1; l <= kDegrees; ++l) {
-        const long double term = l * dRadial * P1 + dP1 * dAngular;
-        sum += ratio[l] * rhoPower * term / std::pow(kR, static_cast<long double>(l + 1));
+        const long double term = ratio[l] * rhoPower * (l * dRadial * P1 + dP1 * dAngular) /
+                                 std::pow(kR, static_cast<long double>(l + 1));
+        sum += term;
+        magnitude += std::fabs(term);
         const long double P2 = ((2 * l + 1) * u * P1 - l * P0) / (l + 1);
         const long double dP2 = dP0 + (2 * l + 1) * P1;
         P0 = P1;
@@ -110,6 +121,8 @@ inline long double DipolePotential(const std::array<long double, kDegrees + 1>& 
         dP1 = dP2;
         rhoPower *= rho;
     }
+    if (termMagnitude != nullptr)
+        *termMagnitude = magnitude / (4.0L * kPi * kSigma);
     return sum / (4.0L * kPi * kSigma);
 }
 

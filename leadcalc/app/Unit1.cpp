@@ -2,6 +2,7 @@
 
 #include "calculation_failure.h"
 #include "lead_field_run.h"
+#include "model_numbers.h"
 #include "progress_step.h"
 #include "source_grid.h"
 
@@ -12,7 +13,6 @@ namespace {
 const char* const kMissingElectrodeFile = "The electrode file does not exist.";
 const char* const kMissingSourcePointFile =
     "The source-point file \"corti123.dat\" does not exist.";
-constexpr int kGridArrayLength = 3005;
 
 PublishedMethods TForm1Methods() {
     return PublishedMethods()

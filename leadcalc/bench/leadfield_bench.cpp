@@ -1,6 +1,7 @@
 // Times one lead-field calculation in the working directory: the source grid, the run, the
 // deletion of the source-point file; or the literal run, or both side by side.
 
+#include "lead_field_file.h"
 #include "lead_field_run.h"
 #include "literal_lead_field.h"
 #include "source_grid.h"
@@ -78,8 +79,7 @@ double SecondsSince(std::chrono::steady_clock::time_point start) {
 
 double MakeGrid() {
     const auto start = std::chrono::steady_clock::now();
-    std::vector<double> x(kSourceGridArrayMinimum), y(kSourceGridArrayMinimum),
-        z(kSourceGridArrayMinimum);
+    std::vector<double> x(kGridArrayLength), y(kGridArrayLength), z(kGridArrayLength);
     MakeSourceGrid(x.data(), y.data(), z.data());
     return SecondsSince(start);
 }

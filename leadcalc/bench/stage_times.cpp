@@ -6,9 +6,11 @@
 #include "electrode_set.h"
 #include "instruction_set.h"
 #include "lead_field_file.h"
+#include "model_numbers.h"
 #include "row_pipeline.h"
 #include "shell_coefficients.h"
 #include "source_grid.h"
+#include "source_points.h"
 #include "worker_pool.h"
 
 #include <algorithm>
@@ -74,10 +76,10 @@ void PrintStageTimes(const std::string& electrodeFileName, unsigned threads) {
 
     WorkerPool one(1);
     auto start = Clock::now();
-    const ElectrodeBlocks tables(set, one);
+    const ElectrodeBlocks blocks(set, one);
     const double tableTime = Seconds(Clock::now() - start);
     std::vector<std::string> lines(kSourceRows);
-    const RowTimes fastest = TimeRows(BatchedRowPotentials(tables, f, FastestInstructionSet()),
+    const RowTimes fastest = TimeRows(BatchedRowPotentials(blocks, f, FastestInstructionSet()),
                                       points, set.count, lines);
 
     start = Clock::now();
@@ -109,7 +111,7 @@ void PrintStageTimes(const std::string& electrodeFileName, unsigned threads) {
     std::printf("row stages per instruction set, one thread:\n");
     for (const InstructionSet isa : SupportedInstructionSets()) {
         const RowTimes times =
-            TimeRows(BatchedRowPotentials(tables, f, isa), points, set.count, lines);
+            TimeRows(BatchedRowPotentials(blocks, f, isa), points, set.count, lines);
         std::printf("  %-8s expansion %9.2f us, sum %9.2f us per row (%d rows a pass)\n",
                     InstructionSetName(isa), Seconds(times.expansion) / kSourceRows * 1e6,
                     Seconds(times.sum) / kSourceRows * 1e6, SeriesRowsPerPass(isa));

@@ -5,12 +5,6 @@
 
 using ::testing::HasSubstr;
 
-namespace {
-
-const std::string kCompletedText = "Lead Field calculation completed.";
-
-} // namespace
-
 class MainThreadRunTest : public MainWindowTest {};
 
 TEST_F(MainThreadRunTest, EmptyNameStartsNothing) {

@@ -1,20 +1,23 @@
 #pragma once
 
 #include "Unit1.h"
+#include "lead_field_lines.h"
 #include "modal_driver.h"
 #include "scratch_directory.h"
-#include "source_grid.h"
+#include "source_grid_arrays.h"
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
 // Three electrodes keep a run short; the window does not care how many there are.
 inline constexpr const char* kThreeElectrodes = "0 0 1\n1 0 0\n0 1 0.5\n";
+
+// What the status label says when a calculation has completed.
+inline const std::string kCompletedText = "Lead Field calculation completed.";
 
 // The main window in a fresh working directory, with its dialogs answered by a driver and its
 // worker's synchronised calls run by the test, one at a time.
@@ -63,31 +66,11 @@ protected:
     }
 
     void WriteSourcePoints() {
-        double x[3005], y[3005], z[3005];
-        form->MakeSourceGrid(x, y, z);
+        SourceGridArrays arrays;
+        form->MakeSourceGrid(arrays.x.data(), arrays.y.data(), arrays.z.data());
     }
 
     void Calculate() { form->CalculateLeadField1->Click(); }
-
-    // The lines of a lead-field file, each split at its tabs; a line that does not end in a tab
-    // gets a last field "missing tab".
-    static std::vector<std::vector<std::string>> LeadFieldLines(const std::string& text) {
-        std::vector<std::vector<std::string>> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);) {
-            std::vector<std::string> values;
-            std::size_t start = 0;
-            for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
-                 start = tab + 1) {
-                values.push_back(line.substr(start, tab - start));
-            }
-            if (start != line.size()) {
-                values.push_back("missing tab");
-            }
-            lines.push_back(values);
-        }
-        return lines;
-    }
 
     static bool Exists(const char* name) { return std::filesystem::exists(name); }
 

@@ -15,7 +15,6 @@ namespace {
 
 const std::string kMissingFileMessage = "The electrode file does not exist.";
 const std::string kRunningText = "Running......Please Wait.";
-const std::string kCompletedText = "Lead Field calculation completed.";
 const std::string kFailedText = "Lead Field calculation failed.";
 const std::string kFailedMessagePrefix = "Lead Field calculation failed: ";
 

@@ -1,23 +1,17 @@
 #include "batched_row_potentials.h"
 
 #include "dipole_expansion.h"
-#include "source_grid.h"
+#include "model_numbers.h"
 
 #include <cmath>
 
-namespace {
-
-constexpr int kExpansionDegree = 150;
-
-} // namespace
-
-BatchedRowPotentials::BatchedRowPotentials(const ElectrodeBlocks& tables,
+BatchedRowPotentials::BatchedRowPotentials(const ElectrodeBlocks& blocks,
                                            const ShellCoefficients& f, InstructionSet isa)
-    : tables_(tables), f_(f), isa_(isa), expander_(kExpansionDegree, isa) {}
+    : blocks_(blocks), f_(f), isa_(isa), expansion_(kExpansionDegree, isa) {}
 
 BatchedRowPotentials::Workspace BatchedRowPotentials::MakeWorkspace() const {
     const auto rows = static_cast<std::size_t>(rowsPerPass());
-    return Workspace{expander_.MakeWorkspace(),
+    return Workspace{expansion_.MakeWorkspace(),
                      std::vector<std::vector<double>>(
                          rows, std::vector<double>(DipoleCoefficientCount(kExpansionDegree))),
                      std::vector<SeriesRow>(rows)};
@@ -31,7 +25,7 @@ void BatchedRowPotentials::Expand(const Vector3& p, int row, Workspace& work, in
     const double rho0 = norm;
     std::vector<double>& coefficients = work.coefficients[static_cast<std::size_t>(k)];
     SeriesRow& series = work.series[static_cast<std::size_t>(k)];
-    expander_.Expand(p, d, coefficients.data(), work.expansion);
+    expansion_.Expand(p, d, coefficients.data(), work.expansion);
     series.c = coefficients.data();
     series.f = f_.data();
     for (int l = 1; l <= kSeriesDegrees; ++l)
@@ -42,5 +36,12 @@ void BatchedRowPotentials::Sum(const Workspace& work, double* const* potentials,
     const SeriesRow* rows[kMaxSeriesRows] = {};
     for (int k = 0; k < count; ++k)
         rows[k] = &work.series[static_cast<std::size_t>(k)];
-    BatchedSeriesSum(isa_, tables_, rows, potentials, count);
+    BatchedSeriesSum(isa_, blocks_, rows, potentials, count);
+}
+
+void BatchedRowPotentials::Compute(const std::vector<Vector3>& points, int first, int count,
+                                   Workspace& work, double* const* potentials) const {
+    for (int k = 0; k < count; ++k)
+        Expand(points[static_cast<std::size_t>(first + k)], first + k, work, k);
+    Sum(work, potentials, count);
 }

@@ -9,10 +9,11 @@
 
 #include <vector>
 
-// The potentials of source rows at every electrode: the same doubles as the plain run.
+// The potentials of source rows at every electrode, a few rows at a time: the same doubles as
+// LiteralRowPotentials.
 class BatchedRowPotentials {
 public:
-    BatchedRowPotentials(const ElectrodeBlocks& tables, const ShellCoefficients& f,
+    BatchedRowPotentials(const ElectrodeBlocks& blocks, const ShellCoefficients& f,
                          InstructionSet isa);
 
     // One per thread; holds up to rowsPerPass() expanded rows.
@@ -26,20 +27,20 @@ public:
     // How many expanded rows one Sum takes.
     int rowsPerPass() const { return SeriesRowsPerPass(isa_); }
 
-    // Rows below 2600 have a radial dipole, the others one along +z.
-    void Compute(const Vector3& p, int row, Workspace& work, double* potentials) const {
-        Expand(p, row, work, 0);
-        Sum(work, &potentials, 1);
-    }
-
-    // The dipole coefficients and rho0^(l-1) of a row, kept in the workspace as its entry k.
+    // The dipole coefficients and rho0^(l-1) of a row, kept in the workspace as its entry k. Rows
+    // below kCapRows have a radial dipole, the others one along +z.
     void Expand(const Vector3& p, int row, Workspace& work, int k) const;
     // The series of entries 0 .. count - 1; potentials[k] for entry k.
     void Sum(const Workspace& work, double* const* potentials, int count) const;
 
+    // Both for rows first .. first + count - 1 of points, count <= rowsPerPass(); potentials[k]
+    // for row first + k.
+    void Compute(const std::vector<Vector3>& points, int first, int count, Workspace& work,
+                 double* const* potentials) const;
+
 private:
-    const ElectrodeBlocks& tables_;
+    const ElectrodeBlocks& blocks_;
     const ShellCoefficients& f_;
     InstructionSet isa_;
-    BatchedDipoleExpansion expander_;
+    BatchedDipoleExpansion expansion_;
 };

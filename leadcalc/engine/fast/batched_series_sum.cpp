@@ -1,15 +1,11 @@
 #include "batched_series_sum.h"
 
 #include "instruction_set_variants.h"
-#include "shell_coefficients.h"
+#include "model_numbers.h"
 
 #include <cstring>
 
 namespace {
-
-constexpr double kPi = 3.14159265359;
-constexpr double kOrderZeroWeight = 1.0 / (kSigma * 4.0 * kPi);
-constexpr double kOrderWeight = 2.0 / (kSigma * 4.0 * kPi);
 
 // One block of electrodes for a few rows at once, term by term in the order of the plain sum of
 // one electrode and row:

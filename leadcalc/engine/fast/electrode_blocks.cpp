@@ -1,14 +1,12 @@
 #include "electrode_blocks.h"
 
 #include "legendre.h"
+#include "model_numbers.h"
 #include "row_matrix_buffer.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr int kTableDegree = 151;
-constexpr int kTableSize = kTableDegree + 1;
 
 // The same calls the series makes for an electrode, so that every value is the same double.
 void FillLane(ElectrodeBlock& block, int lane, double theta, double phi) {

@@ -4,14 +4,13 @@
 #include "decimal_word.h"
 #include "electrode_record.h"
 #include "lead_field_error.h"
+#include "model_numbers.h"
 #include "text_mode_file.h"
 
 #include <cmath>
 #include <string>
 
 namespace {
-
-constexpr double kFullTurn = 6.28318530718;
 
 std::string FileText(const std::string& fileName) {
     return "electrode file '" + fileName + "'";
@@ -70,7 +69,7 @@ void SetAngles(const Vector3& p, double& theta, double& phi) {
     if (rho != 0.0) {
         phi = BoundedAcos(p.x / rho);
         if (p.y < 0.0) {
-            phi = kFullTurn - phi;
+            phi = kDecimalFullTurn - phi;
         }
     }
 }

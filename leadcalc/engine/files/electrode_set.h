@@ -8,11 +8,9 @@
 
 // The electrodes of one electrode file in file order, made once per run.
 struct ElectrodeSet {
-    explicit ElectrodeSet(int count)
-        : count(count), potential(count), theta(count), phi(count), position(count) {}
+    explicit ElectrodeSet(int count) : count(count), theta(count), phi(count), position(count) {}
 
     int count;
-    std::vector<double> potential;
     std::vector<double> theta;
     std::vector<double> phi;
     std::vector<Vector3> position;

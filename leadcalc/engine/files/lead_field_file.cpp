@@ -1,7 +1,6 @@
 #include "lead_field_file.h"
 
 #include "lead_field_error.h"
-#include "lead_field_run.h"
 
 #include <cstdio>
 

@@ -4,6 +4,9 @@
 
 #include <string>
 
+// The result file, written into the working directory.
+inline constexpr const char* kLeadFieldFile = "Lead_Field.dat";
+
 // "Lead_Field.dat" as the run writes it: whole or not at all. The lines go to a temporary file
 // beside it, which Close puts in place of an old result; a run that ends any other way leaves an
 // old result as it was. Every write and the close are checked, so that a full disk or a lost file

@@ -1,5 +1,7 @@
+#include "source_points.h"
+
 #include "lead_field_error.h"
-#include "source_grid.h"
+#include "model_numbers.h"
 #include "text_mode_file.h"
 
 #include <cstdio>

@@ -2,6 +2,7 @@
 
 #include "bounded_acos.h"
 #include "legendre.h"
+#include "model_numbers.h"
 #include "row_matrix.h"
 
 #include <cmath>
@@ -29,15 +30,14 @@ PolarAngles AnglesOf(const Vector3& pos) {
     const double z = pos.z;
     const double r = std::sqrt(x * x + y * y + z * z);
     double theta = 0.0;
-    // These decimal values, not pi/2 and 2*pi to full precision, fix the azimuth bit for bit.
-    double phi = 1.570796326795;
+    double phi = kDecimalQuarterTurn;
     if (r != 0.0) {
         theta = BoundedAcos(z / r);
         const double rho2 = x * x + y * y;
         if (rho2 != 0.0) {
             phi = BoundedAcos(x / std::sqrt(rho2));
             if (y < 0.0)
-                phi = 6.28318530718 - phi;
+                phi = kDecimalFullTurn - phi;
         }
     }
     return {theta, phi};
@@ -87,7 +87,7 @@ void DipoleExpansion(const Vector3& pos, const Vector3& dir, int N, double* out,
 
     for (int l = 1; l <= N; ++l) {
         const double q = std::sqrt(static_cast<double>(l * (l + 1)));
-        // Order-0 polar factor: D0 = -q * P[l][1].
+        // Minus the polar derivative of P[l][0], which is q * P[l][1], as for the other orders.
         const double D0 = polarPole ? 0.0 : -q * P[l][1];
         out[l * l - 1] = l * dr * P[l][0] - dtheta * D0;
     }

@@ -9,7 +9,7 @@ constexpr int DipoleCoefficientCount(int N) {
 }
 
 // The polar angle theta and the azimuth phi of a position, as the expansion takes them: the
-// centre has theta 0, the z axis phi 1.570796326795.
+// centre has theta 0, and the centre and the z axis have phi kDecimalQuarterTurn.
 struct PolarAngles {
     double theta;
     double phi;

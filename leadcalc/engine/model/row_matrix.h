@@ -9,3 +9,18 @@ RowMatrix AllocMatrix(int rows, int cols);
 
 // Releases exactly what one AllocMatrix made.
 void FreeMatrix(RowMatrix m);
+
+// A matrix from AllocMatrix, released by FreeMatrix when it goes; like AllocMatrix, it ends the
+// process when memory runs out.
+class OwnedRowMatrix {
+public:
+    OwnedRowMatrix(int rows, int cols) : m_(AllocMatrix(rows, cols)) {}
+    ~OwnedRowMatrix() { FreeMatrix(m_); }
+    OwnedRowMatrix(const OwnedRowMatrix&) = delete;
+    OwnedRowMatrix& operator=(const OwnedRowMatrix&) = delete;
+
+    RowMatrix get() const { return m_; }
+
+private:
+    RowMatrix m_;
+};

@@ -2,15 +2,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Constants of the three-shell head model.
-constexpr double kInnerRadius = 0.87;
-constexpr double kMiddleRadius = 0.92;
-constexpr double kOuterRadius = 1.0;
-
-} // namespace
-
 void MakeShellCoefficients(ShellCoefficients& f) {
     const double r1 = kInnerRadius;
     const double r2 = kMiddleRadius;
@@ -30,7 +21,7 @@ void MakeShellCoefficients(ShellCoefficients& f) {
             p / (std::pow(r1, p) * ((1.0 - xi) * nu) + (((nu + 1.0) * xi + nu) * A1) / A2);
         const double U =
             (((std::pow(r2, p) + A1 / A2) * T * (nu + 1.0)) / nu) * std::pow(R, minusP);
-        // W = U / (b^p * ((nu + 1) / nu) + 1).
+        // (nu + 1) / nu: the factor that the boundary conditions of the three shells give.
         const double W = U / (std::pow(b, p) * ((nu + 1.0) / nu) + 1.0);
         f[n] = ((std::pow(R, nu) * W) * p) / (nu + 1.0);
     }

@@ -5,6 +5,7 @@
 #include "lead_field_error.h"
 #include "lead_field_file.h"
 #include "legendre.h"
+#include "model_numbers.h"
 #include "source_grid.h"
 #include "source_point_file_removal.h"
 #include "text_mode_file.h"
@@ -12,51 +13,44 @@
 
 #include <cmath>
 #include <cstdio>
-#include <memory>
 #include <vector>
 
-namespace {
+double LiteralSeriesSum(const double* c, double rho0, const ShellCoefficients& f, double theta,
+                        double phi, RowMatrix T) {
+    double potential = 0.0;
+    LegendreTable(kTableDegree, std::cos(theta), T);
+    for (int l = 1; l <= kSeriesDegrees; ++l) {
+        double s = 0.0;
+        const double rp = std::pow(rho0, static_cast<double>(l - 1));
+        for (int m = 0; m <= l; ++m) {
+            double t;
+            double w;
+            if (m == 0) {
+                t = c[l * l - 1] * T[l][0] * rp;
+                w = kOrderZeroWeight;
+            } else {
+                t = (std::cos(m * phi) * c[l * l + 2 * m - 2] +
+                     std::sin(m * phi) * c[l * l + 2 * m - 1]) *
+                    (T[l][m] * rp);
+                w = kOrderWeight;
+            }
+            s = s + f[l] * t * w;
+        }
+        potential = potential + s;
+    }
+    return potential;
+}
 
-constexpr int kExpansionDegree = 150;
-constexpr int kTableDegree = 151;
-constexpr int kTableSize = 152;
-constexpr int kSeriesDegrees = 149;
-constexpr double kPi = 3.14159265359;
-
-} // namespace
-
-void LiteralRowPotentials(const Vector3& p, int row, const ShellCoefficients& f, ElectrodeSet& set,
-                          RowMatrix T, double* c) {
+void LiteralRowPotentials(const Vector3& p, int row, const ShellCoefficients& f,
+                          const ElectrodeSet& set, RowMatrix T, double* c, double* potentials) {
     const double norm = std::sqrt(std::pow(p.x, 2.0) + std::pow(p.y, 2.0) + std::pow(p.z, 2.0));
     Vector3 d{0.0, 0.0, 1.0};
     if (row < kCapRows)
         d = {p.x / norm, p.y / norm, p.z / norm};
     const double rho0 = std::sqrt(std::pow(p.x, 2.0) + std::pow(p.y, 2.0) + std::pow(p.z, 2.0));
     DipoleExpansion(p, d, kExpansionDegree, c);
-
-    for (int e = 0; e < set.count; ++e) {
-        set.potential[e] = 0.0;
-        LegendreTable(kTableDegree, std::cos(set.theta[e]), T);
-        for (int l = 1; l <= kSeriesDegrees; ++l) {
-            double s = 0.0;
-            const double rp = std::pow(rho0, static_cast<double>(l - 1));
-            for (int m = 0; m <= l; ++m) {
-                double t;
-                double w;
-                if (m == 0) {
-                    t = c[l * l - 1] * T[l][0] * rp;
-                    w = 1.0 / (kSigma * 4.0 * kPi);
-                } else {
-                    t = (std::cos(m * set.phi[e]) * c[l * l + 2 * m - 2] +
-                         std::sin(m * set.phi[e]) * c[l * l + 2 * m - 1]) *
-                        (T[l][m] * rp);
-                    w = 2.0 / (kSigma * 4.0 * kPi);
-                }
-                s = s + f[l] * t * w;
-            }
-            set.potential[e] = set.potential[e] + s;
-        }
-    }
+    for (int e = 0; e < set.count; ++e)
+        potentials[e] = LiteralSeriesSum(c, rho0, f, set.theta[e], set.phi[e], T);
 }
 
 void LiteralCalculateLeadField(const std::string& electrodeFileName, const ProgressHook& progress,
@@ -68,9 +62,9 @@ void LiteralCalculateLeadField(const std::string& electrodeFileName, const Progr
     MakeShellCoefficients(f);
     LoadElectrodes(electrodeFileName, set);
 
-    const std::unique_ptr<double*, void (*)(RowMatrix)> T(AllocMatrix(kTableSize, kTableSize),
-                                                          FreeMatrix);
+    const OwnedRowMatrix T(kTableSize, kTableSize);
     std::vector<double> c(DipoleCoefficientCount(kExpansionDegree));
+    std::vector<double> potentials(static_cast<std::size_t>(count));
     WholeFileWriter result(kLeadFieldFile);
     const FileHandle points = OpenTextForReading(kSourcePointFile);
     if (result.stream() == nullptr || !points)
@@ -80,10 +74,10 @@ void LiteralCalculateLeadField(const std::string& electrodeFileName, const Progr
         Vector3 p;
         if (std::fscanf(points.get(), "%lf %lf %lf", &p.x, &p.y, &p.z) != 3)
             throw LeadFieldError("the literal run cannot read source row " + std::to_string(row));
-        LiteralRowPotentials(p, row, f, set, T.get(), c.data());
-        CheckPotentialsFinite(electrodeFileName, row, set.potential.data(), count);
+        LiteralRowPotentials(p, row, f, set, T.get(), c.data(), potentials.data());
+        CheckPotentialsFinite(electrodeFileName, row, potentials.data(), count);
         for (int e = 0; e < count; ++e)
-            std::fprintf(result.stream(), "%lf\t", set.potential[e]);
+            std::fprintf(result.stream(), "%lf\t", potentials[e]);
         std::fprintf(result.stream(), "\n");
         if (std::ferror(result.stream()))
             throw LeadFieldError(ResultNotWrittenMessage());

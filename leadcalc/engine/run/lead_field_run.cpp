@@ -7,6 +7,7 @@
 #include "shell_coefficients.h"
 #include "source_grid.h"
 #include "source_point_file_removal.h"
+#include "source_points.h"
 
 #include <optional>
 #include <system_error>
@@ -24,18 +25,15 @@ void CalculateLeadField(const std::string& electrodeFileName, const ProgressHook
     // that another run replaces or deletes meanwhile cannot mix into this one.
     const std::vector<Vector3> points = ReadSourcePoints(kSourcePointFile);
 
-    LeadFieldRowsOptions rowsOptions;
-    rowsOptions.threads = options.threads;
     std::optional<ParallelLeadFieldRows> rows;
     try {
-        rows.emplace(electrodeFileName, set, f, points, rowsOptions);
+        rows.emplace(electrodeFileName, set, f, points, options);
     } catch (const std::system_error&) {
         // Callers know the failures of a run as LeadFieldError or bad_alloc.
         throw LeadFieldError("cannot start the threads of the calculation");
     }
 
     LeadFieldFile result;
-    rows->Run(progress,
-              [&](int, const double*, const std::string& line) { result.WriteLine(line); });
+    rows->Run(progress, [&](int, const std::string& line) { result.WriteLine(line); });
     result.Close();
 }

@@ -3,18 +3,14 @@
 #include <functional>
 #include <string>
 
-// The result file, written into the working directory.
-inline constexpr const char* kLeadFieldFile = "Lead_Field.dat";
-
 // Called once per source row, in row order on the thread that runs CalculateLeadField, each call
 // before its row is computed; the first call comes after the new result file is open. The rows are
-// computed on other threads meanwhile, so a hook may block (the worker's waits until the main
-// thread has stepped the progress bar); the calls run at most a few rows per core ahead of the
-// lines written.
+// computed on other threads meanwhile, so a hook may block; the calls run at most a few rows per
+// core ahead of the lines written.
 using ProgressHook = std::function<void()>;
 
-// The worker's run deletes the source-point file at its end, whether it succeeded or not; the
-// window's own run keeps it.
+// Whether a run deletes the source-point file at its end, however it ends, so that no later run
+// takes its points for its own; or keeps it.
 enum class SourcePointFileAfterRun { Delete, Keep };
 
 struct LeadFieldRunOptions {

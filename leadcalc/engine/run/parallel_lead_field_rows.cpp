@@ -1,6 +1,5 @@
 #include "parallel_lead_field_rows.h"
 
-#include "batched_series_sum.h"
 #include "finite_potentials.h"
 #include "lead_field_file.h"
 #include "row_pipeline.h"
@@ -8,9 +7,9 @@
 ParallelLeadFieldRows::ParallelLeadFieldRows(const std::string& electrodeFileName,
                                              const ElectrodeSet& set, const ShellCoefficients& f,
                                              const std::vector<Vector3>& points,
-                                             const LeadFieldRowsOptions& options)
+                                             const LeadFieldRunOptions& options, InstructionSet isa)
     : electrodeFileName_(electrodeFileName), points_(points), count_(set.count),
-      pool_(options.threads), tables_(set, pool_), rowPotentials_(tables_, f, options.isa),
+      pool_(options.threads), blocks_(set, pool_), rowPotentials_(blocks_, f, isa),
       batch_(rowPotentials_.rowsPerPass()), inFlight_(RowsInFlight(pool_.size(), batch_)),
       workspaces_(pool_.size()),
       slots_(static_cast<std::size_t>(inFlight_),
@@ -22,26 +21,23 @@ ParallelLeadFieldRows::ParallelLeadFieldRows(const std::string& electrodeFileNam
 }
 
 void ParallelLeadFieldRows::Compute(int first, int count, unsigned worker) {
-    BatchedRowPotentials::Workspace& work = workspaces_[worker];
     double* potentials[kMaxSeriesRows] = {};
-    for (int k = 0; k < count; ++k) {
-        rowPotentials_.Expand(points_[static_cast<std::size_t>(first + k)], first + k, work, k);
+    for (int k = 0; k < count; ++k)
         potentials[k] = SlotOf(first + k).potentials.data();
-    }
-    rowPotentials_.Sum(work, potentials, count);
+    rowPotentials_.Compute(points_, first, count, workspaces_[worker], potentials);
     for (int k = 0; k < count; ++k) {
         Slot& slot = SlotOf(first + k);
         FormatPotentialLine(slot.potentials.data(), count_, slot.line);
     }
 }
 
-void ParallelLeadFieldRows::Run(const ProgressHook& progress, const LeadFieldRowSink& sink) {
+void ParallelLeadFieldRows::Run(const ProgressHook& progress, const RowLineSink& sink) {
     RunRowPipeline(
         pool_, static_cast<int>(points_.size()), inFlight_, batch_, progress,
         [this](int first, int count, unsigned worker) { Compute(first, count, worker); },
         [&](int row) {
             const Slot& slot = SlotOf(row);
             CheckPotentialsFinite(electrodeFileName_, row, slot.potentials.data(), count_);
-            sink(row, slot.potentials.data(), slot.line);
+            sink(row, slot.line);
         });
 }

@@ -13,29 +13,24 @@
 #include <string>
 #include <vector>
 
-// Receives each row, in row order on the calling thread: its potentials (one per electrode) and
-// its line of "Lead_Field.dat".
-using LeadFieldRowSink =
-    std::function<void(int row, const double* potentials, const std::string& line)>;
+// Receives the line of "Lead_Field.dat" of each row, in row order on the calling thread.
+using RowLineSink = std::function<void(int row, const std::string& line)>;
 
-struct LeadFieldRowsOptions {
-    unsigned threads = 0; // 0: every core
-    InstructionSet isa = FastestInstructionSet();
-};
-
-// The rows of a run for the given source points. Everything a run needs is made when this is
-// made, so that a failure leaves the result file untouched; the worker pool is gone with it.
+// The rows of a run for the given source points, computed on the run's threads. Everything a run
+// needs is made when this is made, so that a failure leaves the result file untouched; the worker
+// pool is gone with it.
 class ParallelLeadFieldRows {
 public:
-    // The electrode file's name is for the messages.
+    // The electrode file's name is for the messages; the instruction set must be supported here.
     ParallelLeadFieldRows(const std::string& electrodeFileName, const ElectrodeSet& set,
                           const ShellCoefficients& f, const std::vector<Vector3>& points,
-                          const LeadFieldRowsOptions& options);
+                          const LeadFieldRunOptions& options,
+                          InstructionSet isa = FastestInstructionSet());
 
     // progress() once per row, in order on the calling thread, each before its row is computed;
     // at most rowsInFlight() rows ahead of the rows given to the sink. A row with a value that is
     // not finite is never given to the sink: it ends the run with LeadFieldError.
-    void Run(const ProgressHook& progress, const LeadFieldRowSink& sink);
+    void Run(const ProgressHook& progress, const RowLineSink& sink);
 
     int rowsInFlight() const { return inFlight_; }
 
@@ -51,7 +46,7 @@ private:
     const std::vector<Vector3>& points_;
     int count_;
     WorkerPool pool_;
-    ElectrodeBlocks tables_;
+    ElectrodeBlocks blocks_;
     BatchedRowPotentials rowPotentials_;
     int batch_;
     int inFlight_;

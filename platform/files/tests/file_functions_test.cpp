@@ -1,31 +1,24 @@
+#include "scratch_directory.h"
+
 #include "delete_file.h"
 #include "file_exists.h"
 #include "text_mode_file.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class FileFunctions : public ::testing::Test {
+class FileFunctions : public ScratchDirectory {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "platform-files-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        directory = pattern;
-    }
-    void TearDown() override { fs::remove_all(directory); }
-
+    // The full name of a new file of the scratch directory.
     std::string Write(const std::string& name, const std::string& bytes) const {
-        const std::string path = (directory / name).string();
-        std::ofstream(path, std::ios::binary) << bytes;
-        return path;
+        WriteFile(name, bytes);
+        return (Directory() / name).string();
     }
 
     // Everything the text-mode stream yields, byte for byte.
@@ -38,25 +31,23 @@ protected:
         }
         return text;
     }
-
-    fs::path directory;
 };
 
 TEST_F(FileFunctions, FileExistsOnlyForFilesThatAreNotDirectories) {
     const std::string file = Write("a.dat", "1 2 3\n");
     const std::string empty = Write("empty.dat", "");
-    fs::create_directory(directory / "sub");
+    fs::create_directory(Directory() / "sub");
 
     EXPECT_TRUE(FileExists(file));
     EXPECT_TRUE(FileExists(empty));
-    EXPECT_FALSE(FileExists((directory / "sub").string()));
-    EXPECT_FALSE(FileExists((directory / "missing.dat").string()));
+    EXPECT_FALSE(FileExists((Directory() / "sub").string()));
+    EXPECT_FALSE(FileExists((Directory() / "missing.dat").string()));
     EXPECT_FALSE(FileExists(""));
 }
 
 TEST_F(FileFunctions, DeleteFileRemovesFilesButNotDirectories) {
     const std::string file = Write("a.dat", "x");
-    const std::string sub = (directory / "sub").string();
+    const std::string sub = (Directory() / "sub").string();
     fs::create_directory(sub);
 
     EXPECT_NE(DeleteFileA(file.c_str()), 0);
@@ -108,9 +99,9 @@ TEST_F(FileFunctions, TextModeRefusesMissingFilesAndFilesThatAreNotRegular) {
         std::string path;
         OpenFailure failure;
     } cases[] = {
-        {(directory / "missing.dat").string(), OpenFailure::CannotOpen},
+        {(Directory() / "missing.dat").string(), OpenFailure::CannotOpen},
         {"", OpenFailure::CannotOpen},
-        {directory.string(), OpenFailure::NotRegularFile},
+        {Directory().string(), OpenFailure::NotRegularFile},
         {"/dev/null", OpenFailure::NotRegularFile},
     };
     for (const auto& c : cases) {

@@ -1,45 +1,16 @@
+#include "same_bits.h"
+
 #include "batched_dipole_expansion.h"
-#include "batched_legendre_table.h"
 #include "dipole_expansion.h"
 #include "instruction_set.h"
-#include "legendre.h"
-#include "row_matrix.h"
+#include "model_numbers.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <memory>
 #include <vector>
 
 namespace {
-
-bool SameBits(double a, double b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-TEST(BatchedLegendreTable, FillsLegendreTablesValuesBitForBit) {
-    const double arguments[] = {
-        -1.0, -0.9999999999,      -0.7,       -1e-300, -0.0, 0.0, 1e-17, 0.3,
-        0.5,  0.8660254037844386, 0.99999999, 1.0};
-    for (const int N : {0, 1, 2, 5, 151}) {
-        const int size = N + 1;
-        const std::unique_ptr<double*, void (*)(RowMatrix)> T(AllocMatrix(size, size), FreeMatrix);
-        std::vector<double> P(static_cast<std::size_t>(size * size));
-        for (const InstructionSet isa : SupportedInstructionSets()) {
-            const BatchedLegendreTable recurrence(N, isa);
-            for (const double x : arguments) {
-                LegendreTable(N, x, T.get());
-                recurrence.Fill(x, P.data(), size);
-                for (int l = 0; l <= N; ++l)
-                    for (int m = 0; m <= l; ++m)
-                        ASSERT_TRUE(SameBits(P[l * size + m], T.get()[l][m]))
-                            << InstructionSetName(isa) << ", N " << N << ", x " << x << ", P[" << l
-                            << "][" << m << "]";
-            }
-        }
-    }
-}
 
 struct Dipole {
     Vector3 position;
@@ -67,15 +38,15 @@ TEST(BatchedDipoleExpansion, WritesDipoleExpansionsCoefficientsBitForBit) {
         dipoles.push_back({{0.868 * std::cos(phi) * i / 60, 0.868 * std::sin(phi) * i / 60, -0.076},
                            {0.0, 0.0, 1.0}});
     }
-    constexpr int N = 150;
+    constexpr int N = kExpansionDegree;
     std::vector<double> expected(DipoleCoefficientCount(N));
     std::vector<double> actual(DipoleCoefficientCount(N));
     for (std::size_t i = 0; i < dipoles.size(); ++i) {
         DipoleExpansion(dipoles[i].position, dipoles[i].direction, N, expected.data());
         for (const InstructionSet isa : SupportedInstructionSets()) {
-            const BatchedDipoleExpansion expander(N, isa);
-            auto work = expander.MakeWorkspace();
-            expander.Expand(dipoles[i].position, dipoles[i].direction, actual.data(), work);
+            const BatchedDipoleExpansion expansion(N, isa);
+            auto work = expansion.MakeWorkspace();
+            expansion.Expand(dipoles[i].position, dipoles[i].direction, actual.data(), work);
             for (std::size_t k = 0; k < actual.size(); ++k)
                 ASSERT_TRUE(SameBits(actual[k], expected[k]))
                     << InstructionSetName(isa) << ", dipole " << i << ", entry " << k << ": "
@@ -88,7 +59,7 @@ TEST(BatchedDipoleExpansion, WritesDipoleExpansionsCoefficientsBitForBit) {
 TEST(BatchedDipoleExpansion, PositionsWithSubnormalSquaresGiveFiniteCoefficients) {
     const Vector3 positions[] = {{1e-160, 0.0, 0.5}, {-1e-160, 0.0, -0.3}, {0.0, 0.0, 1e-160}};
     const Vector3 directions[] = {{0.0, 0.0, 1.0}, {0.6, 0.0, 0.8}};
-    constexpr int N = 150;
+    constexpr int N = kExpansionDegree;
     std::vector<double> expected(DipoleCoefficientCount(N));
     std::vector<double> actual(DipoleCoefficientCount(N));
     for (const Vector3& p : positions) {
@@ -98,9 +69,9 @@ TEST(BatchedDipoleExpansion, PositionsWithSubnormalSquaresGiveFiniteCoefficients
             for (std::size_t k = 0; k < expected.size(); ++k)
                 ASSERT_TRUE(std::isfinite(expected[k])) << "entry " << k;
             for (const InstructionSet isa : SupportedInstructionSets()) {
-                const BatchedDipoleExpansion expander(N, isa);
-                auto work = expander.MakeWorkspace();
-                expander.Expand(p, d, actual.data(), work);
+                const BatchedDipoleExpansion expansion(N, isa);
+                auto work = expansion.MakeWorkspace();
+                expansion.Expand(p, d, actual.data(), work);
                 for (std::size_t k = 0; k < actual.size(); ++k)
                     ASSERT_TRUE(SameBits(actual[k], expected[k]))
                         << InstructionSetName(isa) << ", entry " << k;

@@ -1,9 +1,12 @@
+#include "same_bits.h"
 #include "scratch_directory.h"
 
 #include "batched_series_sum.h"
+#include "dipole_expansion.h"
 #include "electrode_blocks.h"
 #include "electrode_set.h"
-#include "legendre.h"
+#include "literal_lead_field.h"
+#include "model_numbers.h"
 #include "row_matrix.h"
 #include "shell_coefficients.h"
 #include "worker_pool.h"
@@ -11,8 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,28 +21,6 @@
 namespace {
 
 using SeriesKernels = ScratchDirectory;
-
-// The plain sum of one electrode: its table refilled, a cosine and a sine for every term.
-double LiteralSum(const SeriesRow& row, double theta, double phi, RowMatrix T) {
-    LegendreTable(151, std::cos(theta), T);
-    double potential = 0.0;
-    for (int l = 1; l <= 149; ++l) {
-        double s = 0.0;
-        for (int m = 0; m <= l; ++m) {
-            if (m == 0) {
-                const double t = row.c[l * l - 1] * T[l][0] * row.rp[l];
-                s = s + row.f[l] * t * (1.0 / (1.0 * 4.0 * 3.14159265359));
-            } else {
-                const double t = (std::cos(m * phi) * row.c[l * l + 2 * m - 2] +
-                                  std::sin(m * phi) * row.c[l * l + 2 * m - 1]) *
-                                 (T[l][m] * row.rp[l]);
-                s = s + row.f[l] * t * (2.0 / (1.0 * 4.0 * 3.14159265359));
-            }
-        }
-        potential = potential + s;
-    }
-    return potential;
-}
 
 TEST_F(SeriesKernels, EveryInstructionSetGivesTheLiteralBitsForEveryLaneAndRow) {
     // Coefficients over many magnitudes and both signs, so that any change of order shows; more
@@ -52,20 +31,23 @@ TEST_F(SeriesKernels, EveryInstructionSetGivesTheLiteralBitsForEveryLaneAndRow) 
     std::uniform_int_distribution<int> exponent(-30, 30);
     ShellCoefficients f;
     MakeShellCoefficients(f);
-    std::vector<std::vector<double>> c(kRows, std::vector<double>(22800));
+    std::vector<std::vector<double>> c(
+        kRows, std::vector<double>(DipoleCoefficientCount(kExpansionDegree)));
+    std::vector<double> rho0(kRows);
     std::vector<SeriesRow> rows(kRows);
     std::vector<const SeriesRow*> rowPointers;
     for (int r = 0; r < kRows; ++r) {
         for (double& value : c[r])
             value = std::ldexp(mantissa(random), exponent(random));
+        rho0[r] = 0.8691 - 0.1 * r;
         rows[r].c = c[r].data();
         rows[r].f = f.data();
-        for (int l = 1; l <= 149; ++l)
-            rows[r].rp[l] = std::pow(0.8691 - 0.1 * r, l - 1.0);
+        for (int l = 1; l <= kSeriesDegrees; ++l)
+            rows[r].rp[l] = std::pow(rho0[r], l - 1.0);
         rowPointers.push_back(&rows[r]);
     }
 
-    const std::unique_ptr<double*, void (*)(RowMatrix)> T(AllocMatrix(152, 152), FreeMatrix);
+    const OwnedRowMatrix T(kTableSize, kTableSize);
     WorkerPool pool(2);
     for (const int count : {1, 3, 8, 9, 17}) {
         std::string text;
@@ -76,11 +58,12 @@ TEST_F(SeriesKernels, EveryInstructionSetGivesTheLiteralBitsForEveryLaneAndRow) 
         WriteFile("e.dat", text);
         ElectrodeSet set(CountElectrodes("e.dat"));
         LoadElectrodes("e.dat", set);
-        const ElectrodeBlocks tables(set, pool);
+        const ElectrodeBlocks blocks(set, pool);
         std::vector<std::vector<double>> expected(kRows, std::vector<double>(count));
         for (int r = 0; r < kRows; ++r)
             for (int e = 0; e < count; ++e)
-                expected[r][e] = LiteralSum(rows[r], set.theta[e], set.phi[e], T.get());
+                expected[r][e] =
+                    LiteralSeriesSum(c[r].data(), rho0[r], f, set.theta[e], set.phi[e], T.get());
 
         for (const InstructionSet isa : SupportedInstructionSets()) {
             // One past the last electrode stays untouched.
@@ -89,14 +72,14 @@ TEST_F(SeriesKernels, EveryInstructionSetGivesTheLiteralBitsForEveryLaneAndRow) 
             std::vector<double*> out;
             for (auto& row : potentials)
                 out.push_back(row.data());
-            BatchedSeriesSum(isa, tables, rowPointers.data(), out.data(), kRows);
+            BatchedSeriesSum(isa, blocks, rowPointers.data(), out.data(), kRows);
             std::vector<double> single(count + 1, -1.0);
-            BatchedSeriesSum(isa, tables, rows[0], single.data());
+            BatchedSeriesSum(isa, blocks, rows[0], single.data());
             potentials.push_back(single);
             for (std::size_t r = 0; r < potentials.size(); ++r) {
                 const std::vector<double>& want = expected[r % kRows];
                 for (int e = 0; e < count; ++e)
-                    EXPECT_EQ(std::memcmp(&potentials[r][e], &want[e], sizeof(double)), 0)
+                    EXPECT_TRUE(SameBits(potentials[r][e], want[e]))
                         << InstructionSetName(isa) << ", " << count << " electrodes, call row " << r
                         << ", electrode " << e;
                 EXPECT_EQ(potentials[r][count], -1.0) << "wrote past the last electrode";

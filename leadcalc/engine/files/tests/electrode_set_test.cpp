@@ -5,6 +5,7 @@
 #include "decimal_word.h"
 #include "electrode_set.h"
 #include "lead_field_error.h"
+#include "model_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -73,16 +74,16 @@ TEST_F(ElectrodeFile, AnglesOfSingleElectrodes) {
         {"0 0 5", {0, 0, 1}, 0, 0},
         {"0 0 -2", {0, 0, -1}, pi, 0},
         {"-1 0 0", {-1, 0, 0}, halfPi, pi},
-        {"0 -1 0", {0, -1, 0}, halfPi, 6.28318530718 - halfPi},
+        {"0 -1 0", {0, -1, 0}, halfPi, kDecimalFullTurn - halfPi},
         {"1 -0 0", {1, -0.0, 0}, halfPi, 0},
-        {"1 -1e-9 0", {1, -1e-9, 0}, halfPi, 6.28318530718},
+        {"1 -1e-9 0", {1, -1e-9, 0}, halfPi, kDecimalFullTurn},
         {"2.5e-1 x 1", Unit({0.25, 0, 1}), std::acos(Unit({0.25, 0, 1}).z), 0},
         {"inf 0x10 2", {0, 0, 1}, 0, 0},
         {"nan 3 4x", {0, 0.6, 0.8}, std::acos(0.8), halfPi},
         // x * x subnormal: x / rho rounds to just past +-1.
         {"1e-160 0 1", {1e-160, 0, 1}, 0, 0},
         {"-1e-160 0 1", {-1e-160, 0, 1}, 0, pi},
-        {"1e-155 -1e-170 -1", {1e-155, -1e-170, -1}, pi, 6.28318530718},
+        {"1e-155 -1e-170 -1", {1e-155, -1e-170, -1}, pi, kDecimalFullTurn},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.record);

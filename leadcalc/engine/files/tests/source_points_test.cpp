@@ -1,7 +1,9 @@
 #include "scratch_directory.h"
+#include "source_grid_arrays.h"
 
 #include "lead_field_error.h"
 #include "source_grid.h"
+#include "source_points.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +32,10 @@ std::string MessageOf(const std::string& fileName) {
 }
 
 TEST_F(SourcePoints, ReadsTheGridThatMakeSourceGridWrote) {
-    std::vector<double> x(kSourceGridArrayMinimum), y(kSourceGridArrayMinimum),
-        z(kSourceGridArrayMinimum);
-    MakeSourceGrid(x.data(), y.data(), z.data());
+    WriteSourceGrid();
     const std::vector<Vector3> points = ReadSourcePoints(kSourcePointFile);
     ASSERT_EQ(points.size(), 3000u);
+    // The values of the grid's first and last rows as "%lf" printed them (source_grid_test).
     EXPECT_EQ(points[0].x, 0.057592);
     EXPECT_EQ(points[0].z, 0.867089);
     EXPECT_EQ(points[2599].z, 0.869);

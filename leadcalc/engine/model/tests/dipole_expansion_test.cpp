@@ -3,6 +3,7 @@
 #include "dipole_expansion.h"
 
 #include "legendre.h"
+#include "model_numbers.h"
 #include "row_matrix.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kN = 150;
+constexpr int kN = kExpansionDegree;
 
 std::vector<double> Expand(const Vector3& pos, const Vector3& dir, int N = kN) {
     std::vector<double> out(DipoleCoefficientCount(N));
@@ -33,17 +34,13 @@ int Sine(int l, int m) {
 }
 
 // Legendre table at the source's cos(theta), for expected values.
-class SourceLegendre {
-public:
-    explicit SourceLegendre(const Vector3& pos) : P(AllocMatrix(kN + 1, kN + 1)) {
+struct SourceLegendre : OwnedRowMatrix {
+    explicit SourceLegendre(const Vector3& pos) : OwnedRowMatrix(kN + 1, kN + 1), P(get()) {
         const double r = std::sqrt(pos.x * pos.x + pos.y * pos.y + pos.z * pos.z);
         LegendreTable(kN, std::cos(std::acos(pos.z / r)), P);
     }
-    ~SourceLegendre() { FreeMatrix(P); }
-    SourceLegendre(const SourceLegendre&) = delete;
-    SourceLegendre& operator=(const SourceLegendre&) = delete;
 
-    RowMatrix P;
+    const RowMatrix P;
 };
 
 constexpr Vector3 kAlongZ{0.0, 0.0, 1.0};
@@ -86,6 +83,8 @@ TEST(DipoleExpansion, CentreWithDirectionAlongX) {
     }
 }
 
+// The derivatives of the degree-1 harmonics r P[1][0] = z, r P[1][1] cos(phi) = -sqrt(1/2) x and
+// r P[1][1] sin(phi) = -sqrt(1/2) y along the dipole.
 TEST(DipoleExpansion, DegreeOneOffTheAxis) {
     const double half = std::sqrt(0.5);
     EXPECT_EQ(Expand({0.3, -0.5, 0.6}, kAlongZ, 1)[0], 1.0);

@@ -1,5 +1,7 @@
 #include "row_matrix.h"
 
+#include "model_numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -18,7 +20,7 @@ extern "C" const char* __asan_default_options() {
 namespace {
 
 TEST(RowMatrix, RowsAreContiguousAndZeroFilled) {
-    constexpr int kSize = 152;
+    constexpr int kSize = kTableSize;
     RowMatrix m = AllocMatrix(kSize, kSize);
     for (int i = 0; i < kSize; ++i) {
         EXPECT_EQ(m[i], m[0] + i * kSize) << "row " << i;

@@ -6,18 +6,19 @@
 
 namespace {
 
-TEST(ShellCoefficients, ListedValues) {
+TEST(ShellCoefficients, ExactValuesAtChosenDegrees) {
     struct Case {
         int n;
         double value;
     };
+    // The surface ratios of the three-shell boundary-value problem, worked apart from the engine
+    // in exact rational arithmetic and rounded to 12 significant digits.
     const Case cases[] = {
         {1, 1.98275773128},   {2, 1.01594599485},    {3, 0.642301643990},   {10, 0.174342331148},
         {15, 0.130836516131}, {50, 0.0988847877213}, {64, 0.0983851217636}, {149, 0.0978744882482},
     };
     ShellCoefficients f{};
     MakeShellCoefficients(f);
-    // The listed values carry 12 significant digits.
     for (const Case& c : cases)
         EXPECT_NEAR(f[c.n], c.value, 1e-11 * c.value) << "f[" << c.n << "]";
 }

@@ -2,6 +2,7 @@
 #include "scratch_directory.h"
 
 #include "lead_field_error.h"
+#include "model_numbers.h"
 #include "source_grid.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kArrayLength = 3005;
 constexpr double kUntouched = 7.25;
 
 struct Row {
@@ -52,11 +52,16 @@ bool IsGridLine(const std::string& line) {
 
 class SourceGrid : public ScratchDirectory {
 protected:
+    // Arrays of the length that the window passes, every element kUntouched.
+    void ResetArrays() {
+        x.assign(kGridArrayLength, kUntouched);
+        y.assign(kGridArrayLength, kUntouched);
+        z.assign(kGridArrayLength, kUntouched);
+    }
+
     // Runs MakeSourceGrid as the window does and returns what it printed.
     std::string Make() {
-        x.assign(kArrayLength, kUntouched);
-        y.assign(kArrayLength, kUntouched);
-        z.assign(kArrayLength, kUntouched);
+        ResetArrays();
         testing::internal::CaptureStdout();
         MakeSourceGrid(x.data(), y.data(), z.data());
         return testing::internal::GetCapturedStdout();
@@ -98,6 +103,8 @@ TEST_F(SourceGrid, WritesThreeThousandRowsOfThreeFixedPointValues) {
     for (const Row& row : rows) {
         ASSERT_TRUE(IsGridLine(row.text)) << row.text;
     }
+    // The first points of cap ring 1, (0.869 sin 3.8 deg, 0, 0.869 cos 3.8 deg), and of disc ring
+    // 1, (0.0868, 0, -0.076); the pole and the centre.
     EXPECT_EQ(rows[0].text, "0.057592   0.000000   0.867089");
     EXPECT_EQ(rows[2599].text, "0.000000   0.000000   0.869000");
     EXPECT_EQ(rows[2600].text, "0.086800   0.000000   -0.076000");
@@ -110,6 +117,9 @@ TEST_F(SourceGrid, CapRingsHoldTheirCountsHeightsAndOffsets) {
         const char* height;
         double offset;
     };
+    // Worked apart from the engine from the ring rule: ring i at 3.8 i degrees, its share of the
+    // 2599 points by truncating the running quotient of the circumferences, its first azimuth
+    // (2i - 1) / 2 steps of the ring before; the heights as "%lf" prints them.
     const Ring rings[] = {
         {10, "0.867089", 0.000000},   {20, "0.861366", 0.942478},  {31, "0.851856", 0.785398},
         {40, "0.838599", 0.709392},   {50, "0.821656", 0.706858},  {60, "0.801099", 0.691150},
@@ -142,6 +152,7 @@ TEST_F(SourceGrid, DiscRingsHoldTheirCountsRadiiAndOffsets) {
         int points;
         double offset;
     };
+    // Worked likewise for the disc: ring i at radius 0.0868 i with its share of the 399 points.
     const Ring rings[] = {
         {7, 0.000000},  {14, 1.346397}, {22, 1.121997}, {29, 0.999598}, {37, 0.974977},
         {43, 0.933987}, {51, 0.949784}, {58, 0.923998}, {66, 0.920812}, {72, 0.904398},
@@ -169,6 +180,7 @@ TEST_F(SourceGrid, CapLiesOnItsSphereAboveAndBelowTheEquatorAndTheDiscInItsPlane
     for (int row = 0; row < 2600; row++) {
         const Row& p = rows[row];
         ASSERT_NEAR(std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z), 0.869, 1e-6) << row;
+        // Cap rings 24 and 25, at 91.2 and 95 degrees from the pole.
         if (row >= 2292 && row <= 2598) {
             ASSERT_LT(p.z, 0.0) << row;
         } else {
@@ -198,7 +210,7 @@ TEST_F(SourceGrid, ArraysHoldTheDiscThenTheRestOfTheCap) {
     for (int e = 400; e < 2600; e++) {
         ASSERT_EQ(Printed(x[e], y[e], z[e]), rows[e].text) << e;
     }
-    for (int e = 2600; e < kArrayLength; e++) {
+    for (int e = 2600; e < kGridArrayLength; e++) {
         ASSERT_EQ(x[e], kUntouched);
         ASSERT_EQ(y[e], kUntouched);
         ASSERT_EQ(z[e], kUntouched);
@@ -235,9 +247,7 @@ TEST_F(SourceGrid, AGridThatCannotBeWrittenWholeIsAnErrorAndLeavesNoPartialFile)
             std::filesystem::create_directory(kSourcePointFile);
         else
             WriteFile(kSourcePointFile, oldPoints);
-        x.assign(kArrayLength, kUntouched);
-        y.assign(kArrayLength, kUntouched);
-        z.assign(kArrayLength, kUntouched);
+        ResetArrays();
         {
             std::optional<FileSizeLimit> limit;
             if (!bad.directoryInItsPlace)

@@ -1,9 +1,13 @@
 #include "file_size_limit.h"
+#include "lead_field_lines.h"
 #include "scratch_directory.h"
+#include "source_grid_arrays.h"
 
 #include "lead_field_error.h"
+#include "lead_field_file.h"
 #include "lead_field_run.h"
 #include "literal_lead_field.h"
+#include "model_numbers.h"
 #include "source_grid.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +17,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -22,24 +25,10 @@ namespace {
 
 class LeadFieldRun : public ScratchDirectory {
 protected:
-    static void WriteGrid() {
-        std::vector<double> x(kSourceGridArrayMinimum), y(kSourceGridArrayMinimum),
-            z(kSourceGridArrayMinimum);
-        MakeSourceGrid(x.data(), y.data(), z.data());
-    }
-
     static void Run(
         const std::string& electrodes, SourcePointFileAfterRun after,
         const ProgressHook& progress = [] {}) {
         CalculateLeadField(electrodes, progress, after);
-    }
-
-    static std::vector<std::string> Lines(const std::string& text) {
-        std::vector<std::string> lines;
-        std::istringstream in(text);
-        for (std::string line; std::getline(in, line);)
-            lines.push_back(line);
-        return lines;
     }
 };
 
@@ -47,24 +36,17 @@ protected:
 void ExpectLeadFieldLayout(const std::string& text, int count) {
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
-    std::istringstream in(text);
-    int lines = 0;
-    for (std::string line; std::getline(in, line); ++lines) {
-        int values = 0;
-        std::size_t start = 0;
-        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
-             start = tab + 1) {
-            const std::string value = line.substr(start, tab - start);
+    const auto lines = LeadFieldLines(text);
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        for (const std::string& value : lines[line]) {
             const std::size_t point = value.find('.');
-            ASSERT_NE(point, std::string::npos) << "line " << lines << ": " << value;
-            EXPECT_EQ(value.size() - point - 1, 6u) << "line " << lines << ": " << value;
-            EXPECT_NE(point, 0u) << "line " << lines;
-            ++values;
+            ASSERT_NE(point, std::string::npos) << "line " << line << ": " << value;
+            EXPECT_EQ(value.size() - point - 1, 6u) << "line " << line << ": " << value;
+            EXPECT_NE(point, 0u) << "line " << line;
         }
-        EXPECT_EQ(start, line.size()) << "line " << lines << " does not end with a tab";
-        ASSERT_EQ(values, count) << "line " << lines;
+        ASSERT_EQ(lines[line].size(), static_cast<std::size_t>(count)) << "line " << line;
     }
-    EXPECT_EQ(lines, kSourceRows);
+    EXPECT_EQ(lines.size(), static_cast<std::size_t>(kSourceRows));
 }
 
 int ThreadsOfThisProcess() {
@@ -80,7 +62,7 @@ TEST_F(LeadFieldRun, WritesOneLineOfTabTerminatedValuesPerSourceRow) {
     WriteFile("one.dat", "0 0 1\n");
     WriteFile("three.dat", "0 0 1\n1 0 0\n0.3 -0.5 0.6");
     for (const auto& [file, count] : {std::pair{"one.dat", 1}, std::pair{"three.dat", 3}}) {
-        WriteGrid();
+        WriteSourceGrid();
         Run(file, SourcePointFileAfterRun::Delete);
         SCOPED_TRACE(file);
         ExpectLeadFieldLayout(ReadFile(kLeadFieldFile), count);
@@ -88,7 +70,7 @@ TEST_F(LeadFieldRun, WritesOneLineOfTabTerminatedValuesPerSourceRow) {
 }
 
 TEST_F(LeadFieldRun, CallsTheHookOncePerRowWhileTheOldResultStaysInPlace) {
-    WriteGrid();
+    WriteSourceGrid();
     WriteFile("e.dat", "0.2 0.4 0.9\n");
     WriteFile(kLeadFieldFile, "old\n");
     int calls = 0;
@@ -118,7 +100,7 @@ TEST_F(LeadFieldRun, Row2600IsTheFirstWithTheDipoleAlongZ) {
     WriteFile(kSourcePointFile, points);
     WriteFile("e.dat", "0 0 1\n1 0 0\n0 1 0\n");
     Run("e.dat", SourcePointFileAfterRun::Keep);
-    const std::vector<std::string> lines = Lines(ReadFile(kLeadFieldFile));
+    const auto lines = LeadFieldLines(ReadFile(kLeadFieldFile));
     ASSERT_EQ(lines.size(), 3000u);
     for (int row = 1; row < kSourceRows; ++row)
         EXPECT_EQ(lines[row] == lines[row - 1], row != kCapRows) << "row " << row;
@@ -127,7 +109,7 @@ TEST_F(LeadFieldRun, Row2600IsTheFirstWithTheDipoleAlongZ) {
 TEST_F(LeadFieldRun, OnlyTheWorkersRunDeletesTheSourcePointFile) {
     WriteFile("e.dat", "1 1 1\n");
     for (const auto after : {SourcePointFileAfterRun::Delete, SourcePointFileAfterRun::Keep}) {
-        WriteGrid();
+        WriteSourceGrid();
         const std::string grid = ReadFile(kSourcePointFile);
         Run("e.dat", after);
         if (after == SourcePointFileAfterRun::Delete) {
@@ -141,9 +123,9 @@ TEST_F(LeadFieldRun, OnlyTheWorkersRunDeletesTheSourcePointFile) {
 TEST_F(LeadFieldRun, ASecondRunReplacesTheFirstResult) {
     WriteFile("three.dat", "0 0 1\n1 0 0\n0 1 0\n");
     WriteFile("one.dat", "0 0 -1\n");
-    WriteGrid();
+    WriteSourceGrid();
     Run("three.dat", SourcePointFileAfterRun::Delete);
-    WriteGrid();
+    WriteSourceGrid();
     Run("one.dat", SourcePointFileAfterRun::Delete);
     ExpectLeadFieldLayout(ReadFile(kLeadFieldFile), 1);
 }
@@ -183,7 +165,7 @@ TEST_F(LeadFieldRun, BadInputIsRefusedWithItsMessageAndLeavesTheOldResult) {
         if (bad.electrodes != nullptr)
             WriteFile("e.dat", bad.electrodes);
         if (bad.sourcePoints == nullptr)
-            WriteGrid();
+            WriteSourceGrid();
         else if (*bad.sourcePoints != '\0')
             WriteFile(kSourcePointFile, bad.sourcePoints);
         int calls = 0;
@@ -271,7 +253,7 @@ TEST_F(LeadFieldRun, AResultFileThatCannotBeCreatedOrWrittenIsAnError) {
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.name);
         std::filesystem::remove_all(kLeadFieldFile);
-        WriteGrid();
+        WriteSourceGrid();
         if (bad.directoryInItsPlace)
             std::filesystem::create_directory(kLeadFieldFile);
         else
@@ -313,7 +295,7 @@ TEST_F(LeadFieldRun, ARunStoppedMidwayKeepsTheOldResultAndRemovesItsFiles) {
         SCOPED_TRACE(stop.name);
         WriteFile(kLeadFieldFile, kOldResult);
         if (stop.sourcePoints == nullptr)
-            WriteGrid();
+            WriteSourceGrid();
         else if (*stop.sourcePoints != '\0')
             WriteFile(kSourcePointFile, stop.sourcePoints);
         int row = 0;
@@ -337,7 +319,7 @@ TEST_F(LeadFieldRun, WritesTheSameBytesAsTheLiteralRun) {
         // y just below 0, and a record that reuses the words of the one before.
         "2 -1e-12 0.5\n0 7 0\n-4 3\n",
     };
-    WriteGrid();
+    WriteSourceGrid();
     for (const char* electrodes : electrodeFiles) {
         SCOPED_TRACE(electrodes);
         WriteFile("e.dat", electrodes);

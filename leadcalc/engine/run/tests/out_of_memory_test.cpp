@@ -1,9 +1,10 @@
 #include "allocation_limit.h"
 #include "child_process.h"
 #include "scratch_directory.h"
+#include "source_grid_arrays.h"
 
+#include "lead_field_file.h"
 #include "lead_field_run.h"
-#include "source_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <exception>
 #include <new>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -22,9 +22,7 @@ class OutOfMemory : public ScratchDirectory {};
 // Memory runs out at each allocation of a run in turn, each time in a child of its own: the run
 // ends with bad_alloc, the child goes on, and the old result is kept.
 TEST_F(OutOfMemory, EveryAllocationThatFailsEndsTheRunWithBadAllocAndKeepsTheOldResult) {
-    std::vector<double> x(kSourceGridArrayMinimum), y(kSourceGridArrayMinimum),
-        z(kSourceGridArrayMinimum);
-    MakeSourceGrid(x.data(), y.data(), z.data());
+    WriteSourceGrid();
     // A pole and an electrode off the axis; one row of the grid lies on the z axis.
     WriteFile("e.dat", "0 0 1\n0.3 -0.5 0.6\n");
     const std::string oldResult = "0.500000\t\nold result\n";

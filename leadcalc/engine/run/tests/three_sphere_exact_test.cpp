@@ -1,10 +1,14 @@
+#include "lead_field_lines.h"
 #include "scratch_directory.h"
+#include "source_grid_arrays.h"
 #include "three_sphere_series.h"
 #include "unit_vector.h"
 
 #include "dipole_expansion.h"
+#include "lead_field_file.h"
 #include "lead_field_run.h"
-#include "legendre.h"
+#include "literal_lead_field.h"
+#include "model_numbers.h"
 #include "row_matrix.h"
 #include "shell_coefficients.h"
 #include "source_grid.h"
@@ -15,7 +19,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -47,9 +50,8 @@ TEST(ThreeSphereExact, ShellFactorsAreTheSurfaceRatiosOfTheBoundaryValueProblem)
         EXPECT_NEAR(f[l], static_cast<double>(kRatios[l]), 1e-12 * kRatios[l]) << "degree " << l;
 }
 
-// The engine's own pieces, summed as the run sums them, without the run's file handling.
+// The engine's own pieces, summed as the literal run sums them, without the run's file handling.
 double EngineSeries(const Vector3& pos, const Vector3& dir, const Point& electrode) {
-    constexpr int kExpansionDegree = 150;
     std::vector<double> c(DipoleCoefficientCount(kExpansionDegree));
     DipoleExpansion(pos, dir, kExpansionDegree, c.data());
     ShellCoefficients f{};
@@ -59,23 +61,9 @@ double EngineSeries(const Vector3& pos, const Vector3& dir, const Point& electro
     const double theta = std::acos(static_cast<double>(electrode.z) / length);
     const double phi =
         std::atan2(static_cast<double>(electrode.y), static_cast<double>(electrode.x));
-    const int N = three_sphere::kDegrees;
-    RowMatrix P = AllocMatrix(N + 1, N + 1);
-    LegendreTable(N, std::cos(theta), P);
-
     const double rho = std::sqrt(pos.x * pos.x + pos.y * pos.y + pos.z * pos.z);
-    double potential = 0.0;
-    for (int l = 1; l <= N; ++l) {
-        double degree = c[l * l - 1] * P[l][0];
-        for (int m = 1; m <= l; ++m)
-            degree += 2.0 * P[l][m] *
-                      (c[l * l + 2 * m - 2] * std::cos(m * phi) +
-                       c[l * l + 2 * m - 1] * std::sin(m * phi));
-        potential += f[l] * std::pow(rho, l - 1) * degree;
-    }
-    FreeMatrix(P);
-    // sigma = 1.0 and the run's decimal for pi.
-    return potential / (4.0 * 1.0 * 3.14159265359);
+    const OwnedRowMatrix T(kTableSize, kTableSize);
+    return LiteralSeriesSum(c.data(), rho, f, theta, phi, T.get());
 }
 
 TEST(ThreeSphereExact, ExpansionAndSeriesSumGiveTheExactPotential) {
@@ -123,40 +111,35 @@ double Printed(long double value) {
 
 TEST_F(ThreeSphereExactRun, EveryPrintedValueIsTheExactSeriesRounded) {
     WriteFile("electrodes.dat", kElectrodeFile);
-    std::vector<double> x(kSourceGridArrayMinimum), y(kSourceGridArrayMinimum),
-        z(kSourceGridArrayMinimum);
-    MakeSourceGrid(x.data(), y.data(), z.data());
+    WriteSourceGrid();
     const std::vector<Point> points = ReadPoints(kSourcePointFile);
     ASSERT_EQ(points.size(), static_cast<std::size_t>(kSourceRows));
 
     const ProgressHook noProgress = [] {};
     CalculateLeadField("electrodes.dat", noProgress, SourcePointFileAfterRun::Delete);
 
-    std::istringstream lines(ReadFile(kLeadFieldFile));
-    int row = 0;
+    const auto lines = LeadFieldLines(ReadFile(kLeadFieldFile));
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kSourceRows));
     int mismatches = 0;
-    for (std::string line; std::getline(lines, line); ++row) {
-        ASSERT_LT(row, kSourceRows);
+    for (int row = 0; row < kSourceRows; ++row) {
         const Point& p = points[row];
         const long double rho = std::sqrt(three_sphere::Dot(p, p));
         const Point d =
             row < kCapRows ? Point{p.x / rho, p.y / rho, p.z / rho} : Point{0.0L, 0.0L, 1.0L};
-        std::istringstream values(line);
-        int e = 0;
-        for (std::string value; std::getline(values, value, '\t'); ++e) {
-            ASSERT_LT(e, static_cast<int>(std::size(kElectrodes))) << "row " << row;
+        const std::vector<std::string>& values = lines[row];
+        ASSERT_EQ(values.size(), std::size(kElectrodes)) << "row " << row;
+        for (std::size_t e = 0; e < values.size(); ++e) {
             const long double exact =
                 three_sphere::DipolePotential(kRatios, p, d, kElectrodes[e].position);
             // One unit in the sixth decimal, and a little for reading the decimals back.
             const bool off =
-                std::fabs(std::strtod(value.c_str(), nullptr) - Printed(exact)) > 1.000001e-6;
+                std::fabs(std::strtod(values[e].c_str(), nullptr) - Printed(exact)) > 1.000001e-6;
             if (off && ++mismatches <= 10)
                 ADD_FAILURE() << "row " << row << ", electrode " << e << " (" << kElectrodes[e].name
-                              << "): printed " << value << ", exact " << static_cast<double>(exact);
+                              << "): printed " << values[e] << ", exact "
+                              << static_cast<double>(exact);
         }
-        ASSERT_EQ(e, static_cast<int>(std::size(kElectrodes))) << "row " << row;
     }
-    EXPECT_EQ(row, kSourceRows);
     EXPECT_EQ(mismatches, 0) << "values off by more than the last printed digit";
 }
 
