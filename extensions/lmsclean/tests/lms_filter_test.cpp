@@ -1,4 +1,5 @@
 #include "lms_filter.h"
+#include "same_bits.h"
 
 #include <gtest/gtest.h>
 
@@ -12,13 +13,6 @@
 namespace {
 
 using Signal = std::vector<double>;
-
-std::vector<std::uint64_t> Bits(const Signal& signal) {
-    std::vector<std::uint64_t> bits;
-    for (double value : signal)
-        bits.push_back(std::bit_cast<std::uint64_t>(value));
-    return bits;
-}
 
 struct FilterRun {
     Signal e;
@@ -54,14 +48,15 @@ TEST(LmsFilter, SumsAndUpdatesKeepTheirOrderBitForBit) {
     const Signal reference{0.3, -0.7, 1.1, 0.2, -0.4, 0.9, -1.3};
     const Signal input{0.5, 0.1, -0.6, 0.8, 0.3, -0.2, 0.7};
     const FilterRun run = Filter(reference, input, 2, 0.15, Signal(3, 7.0));
-    EXPECT_EQ(Bits(run.e), (std::vector<std::uint64_t>{0, 0, 0xbfe3333333333333, 0x3fe538ef34d6a162,
-                                                       0x3fd85791b74d08c6, 0x3fc2716f521f10fa,
-                                                       0x3fc2c30c6d4846c0}));
-    EXPECT_EQ(Bits(run.y),
+    EXPECT_EQ(BitsOf(run.e), (std::vector<std::uint64_t>{0, 0, 0xbfe3333333333333,
+                                                         0x3fe538ef34d6a162, 0x3fd85791b74d08c6,
+                                                         0x3fc2716f521f10fa, 0x3fc2c30c6d4846c0}));
+    EXPECT_EQ(BitsOf(run.y),
               (std::vector<std::uint64_t>{0, 0, 0, 0x3fc182a9930be0df, 0xbfb4917a1067564e,
                                           0xbfd6058475dc554a, 0x3fe1b5a34b1454b6}));
-    EXPECT_EQ(Bits(run.weights), (std::vector<std::uint64_t>{0xbfb3a2c30cb04194, 0x3fd8f523ebebd5e0,
-                                                             0xbfcc6e234bd28554}));
+    EXPECT_EQ(
+        BitsOf(run.weights),
+        (std::vector<std::uint64_t>{0xbfb3a2c30cb04194, 0x3fd8f523ebebd5e0, 0xbfcc6e234bd28554}));
 }
 
 TEST(LmsFilter, OrderOfAtLeastTheLengthZeroesBothOutputsWithoutWeights) {
@@ -74,7 +69,7 @@ TEST(LmsFilter, OrderOfAtLeastTheLengthZeroesBothOutputsWithoutWeights) {
 
 TEST(LmsFilter, NoTapsPassInputThroughWithoutWeights) {
     const FilterRun run = Filter({1, 2, 3}, {2, -0.0, 6}, -1, 0.125, {});
-    EXPECT_EQ(Bits(run.e), Bits({2, -0.0, 6}));
+    EXPECT_EQ(BitsOf(run.e), BitsOf(Signal{2, -0.0, 6}));
     EXPECT_EQ(run.y, Signal(3, 0.0));
 }
 

@@ -1,4 +1,5 @@
 #include "correlation.h"
+#include "same_bits.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace {
-
-std::uint64_t Bits(double value) {
-    return std::bit_cast<std::uint64_t>(value);
-}
 
 // The two passes and the quotient one element at a time, the order that the blocked passes must
 // reproduce.
@@ -49,8 +46,9 @@ TEST(Correlation, BlockedPassesEqualThePlainLoopsAtEveryLengthAroundTheBlocks) {
     for (std::size_t n = 1; n <= 70; ++n) {
         const std::vector<double> A = Spread(n, 0.0);
         const std::vector<double> B = Spread(n, 1.3);
-        EXPECT_EQ(Bits(CorrelationCoefficient(A, B)), Bits(PlainLoops(A, B))) << n << " elements";
-        EXPECT_EQ(Bits(CorrelationCoefficient(B, A)), Bits(CorrelationCoefficient(A, B)))
+        EXPECT_EQ(BitsOf(CorrelationCoefficient(A, B)), BitsOf(PlainLoops(A, B)))
+            << n << " elements";
+        EXPECT_EQ(BitsOf(CorrelationCoefficient(B, A)), BitsOf(CorrelationCoefficient(A, B)))
             << n << " elements, swapped";
     }
 }
@@ -63,7 +61,7 @@ TEST(Correlation, ThirtySevenElementsGiveTheDoubleResultBitForBit) {
         A.push_back(k * 0.1 - 1.3);
         B.push_back(std::sin(k * 0.7));
     }
-    EXPECT_EQ(Bits(CorrelationCoefficient(A, B)), 0xbfc68ea3f49a3151u);
+    EXPECT_EQ(BitsOf(CorrelationCoefficient(A, B)), 0xbfc68ea3f49a3151u);
 }
 
 std::vector<double> TimesPowerOfTwo(const std::vector<double>& values, int exponent) {
@@ -97,9 +95,9 @@ TEST(Correlation, PowersOfTwoInEitherInputLeaveTheCoefficientsBits) {
     };
     for (const auto& f : fixtures)
         for (const Scaling& s : f.scalings)
-            EXPECT_EQ(Bits(CorrelationCoefficient(TimesPowerOfTwo(f.A, s.exponentA),
-                                                  TimesPowerOfTwo(f.B, s.exponentB))),
-                      Bits(CorrelationCoefficient(f.A, f.B)))
+            EXPECT_EQ(BitsOf(CorrelationCoefficient(TimesPowerOfTwo(f.A, s.exponentA),
+                                                    TimesPowerOfTwo(f.B, s.exponentB))),
+                      BitsOf(CorrelationCoefficient(f.A, f.B)))
                 << f.name << ", 2^" << s.exponentA << " and 2^" << s.exponentB;
 }
 
