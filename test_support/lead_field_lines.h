@@ -12,13 +12,10 @@ inline std::vector<std::vector<std::string>> LeadFieldLines(const std::string& t
     for (std::string line; std::getline(in, line);) {
         std::vector<std::string> values;
         std::size_t start = 0;
-        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos;
-             start = tab + 1) {
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
             values.push_back(line.substr(start, tab - start));
-        }
-        if (start != line.size()) {
+        if (start != line.size())
             values.push_back("missing tab");
-        }
         lines.push_back(values);
     }
     return lines;

@@ -32,9 +32,8 @@ TForm1::TForm1(TComponent* Owner)
 // Only reachable from the hidden button "ok". Without the existence checks, the run would read
 // a missing file; it says which file is missing instead and writes no result.
 void TForm1::Button2Click(TObject*) {
-    if (ElectrodeFileName == "") {
+    if (ElectrodeFileName == "")
         return;
-    }
     if (!FileExists(ElectrodeFileName.str())) {
         ShowMessage(kMissingElectrodeFile);
         return;
@@ -82,9 +81,8 @@ void TForm1::Timer1Timer(TObject*) {
 }
 
 void TForm1::FormClose(TObject*, TCloseAction& Action) {
-    if (!CalcThread) {
+    if (!CalcThread)
         return;
-    }
     Action = CalcThread->IsTerminated() ? caFree : caNone;
 }
 

@@ -7,9 +7,8 @@
 Thread_Cal::Thread_Cal(bool createSuspended, AnsiString fileName, TProgressBar* bar, TLabel* label,
                        TMenuItem* menu)
     : ProgressBar(bar), ElectrodeFileName(fileName), StatusLabel(label), FileMenu(menu) {
-    if (!createSuspended) {
+    if (!createSuspended)
         Resume();
-    }
 }
 
 // The run reads this object's members, so it must have ended before they go.
@@ -49,9 +48,8 @@ bool Thread_Cal::IsTerminated() const {
 void Thread_Cal::Execute() {
     failureReason_ = FailureOf([this] { CalculateLeadField(0, ElectrodeFileName); });
     Terminate();
-    if (failureReason_) {
+    if (failureReason_)
         Synchronize(&Thread_Cal::ShowFailed);
-    } else {
+    else
         Synchronize(&Thread_Cal::ShowCompleted);
-    }
 }

@@ -4,9 +4,8 @@
 #include <system_error>
 
 bool FileExists(const std::string& name) {
-    if (name.empty()) {
+    if (name.empty())
         return false;
-    }
     std::error_code error;
     const auto status = std::filesystem::status(name, error);
     return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);

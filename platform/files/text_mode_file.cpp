@@ -17,17 +17,15 @@ struct TextSource {
 
 ssize_t ReadText(void* cookie, char* buffer, size_t size) {
     auto* source = static_cast<TextSource*>(cookie);
-    if (source->ended) {
+    if (source->ended)
         return 0;
-    }
     size_t count = std::fread(buffer, 1, size, source->file);
     if (const void* stop = std::memchr(buffer, kEndOfText, count)) {
         source->ended = true;
         count = static_cast<size_t>(static_cast<const char*>(stop) - buffer);
     }
-    if (count == 0 && std::ferror(source->file)) {
+    if (count == 0 && std::ferror(source->file))
         return -1;
-    }
     return static_cast<ssize_t>(count);
 }
 
@@ -42,20 +40,17 @@ int CloseText(void* cookie) {
 std::FILE* OpenRegularFile(const std::string& name, OpenFailure& failure) {
     failure = OpenFailure::CannotOpen;
     const int fd = open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY);
-    if (fd < 0) {
+    if (fd < 0)
         return nullptr;
-    }
     struct stat info {};
     const bool known = fstat(fd, &info) == 0;
     std::FILE* file = nullptr;
-    if (known && !S_ISREG(info.st_mode)) {
+    if (known && !S_ISREG(info.st_mode))
         failure = OpenFailure::NotRegularFile;
-    } else if (known && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) {
+    else if (known && fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0)
         file = fdopen(fd, "rb");
-    }
-    if (file == nullptr) {
+    if (file == nullptr)
         close(fd);
-    }
     return file;
 }
 
@@ -65,9 +60,8 @@ FileHandle OpenTextForReading(const std::string& name, OpenFailure* failure) {
     OpenFailure ignored;
     OpenFailure& why = failure != nullptr ? *failure : ignored;
     FileHandle file(OpenRegularFile(name, why));
-    if (!file) {
+    if (!file)
         return {};
-    }
     auto source = std::make_unique<TextSource>(TextSource{file.get(), false});
     const cookie_io_functions_t functions{ReadText, nullptr, nullptr, CloseText};
     std::FILE* text = fopencookie(source.get(), "r", functions);

@@ -3,9 +3,8 @@
 AnsiString::AnsiString(const char* text) : AnsiString(std::string(text ? text : "")) {}
 
 AnsiString::AnsiString(const std::string& text) {
-    if (!text.empty()) {
+    if (!text.empty())
         text_ = std::make_shared<const std::string>(text);
-    }
 }
 
 const char* AnsiString::c_str() const {

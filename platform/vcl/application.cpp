@@ -28,13 +28,11 @@ void TApplication::Initialize() {
 }
 
 void TApplication::Run() {
-    if (!mainForm_) {
+    if (!mainForm_)
         return;
-    }
     mainForm_->Show();
-    while (!terminated_) {
+    while (!terminated_)
         Fl::wait();
-    }
 }
 
 void TApplication::ShowException(Exception* E) {

@@ -17,9 +17,8 @@ public:
     // Makes a form owned by the application; the first one made becomes the main form.
     template <class Form> void CreateForm(Form** reference) {
         *reference = new Form(this);
-        if (!mainForm_) {
+        if (!mainForm_)
             mainForm_ = *reference;
-        }
     }
     // Shows the main form and handles messages until the application is terminated.
     void Run();

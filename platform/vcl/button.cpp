@@ -28,11 +28,10 @@ void TButton::Click() {
 
 void TButton::ReadProperty(const std::string& name, const PropertyValue& value,
                            FormStreamContext& context) {
-    if (name == "Caption") {
+    if (name == "Caption")
         SetCaption(AnsiString(value.AsString()));
-    } else if (name == "OnClick") {
+    else if (name == "OnClick")
         OnClick = context.NotifyEvent(value);
-    } else {
+    else
         TControl::ReadProperty(name, value, context);
-    }
 }

@@ -5,9 +5,8 @@
 #include <algorithm>
 
 TComponent::TComponent(TComponent* Owner) : owner_(Owner) {
-    if (owner_) {
+    if (owner_)
         owner_->components_.push_back(this);
-    }
 }
 
 TComponent::~TComponent() {
@@ -19,17 +18,14 @@ TComponent::~TComponent() {
 }
 
 void TComponent::DestroyComponents() {
-    while (!components_.empty()) {
+    while (!components_.empty())
         delete components_.back();
-    }
 }
 
 TComponent* TComponent::FindComponent(const AnsiString& name) const {
-    for (TComponent* component : components_) {
-        if (component->Name() == name) {
+    for (TComponent* component : components_)
+        if (component->Name() == name)
             return component;
-        }
-    }
     return nullptr;
 }
 

@@ -33,8 +33,7 @@ const std::map<std::string, TComponent* (*)(TComponent*)> kClasses = {
 
 TComponent* CreateComponent(const std::string& className, TComponent* owner) {
     const auto make = kClasses.find(className);
-    if (make == kClasses.end()) {
+    if (make == kClasses.end())
         throw Exception(AnsiString("unknown component class " + className));
-    }
     return make->second(owner);
 }

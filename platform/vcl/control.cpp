@@ -10,9 +10,8 @@ TControl::TControl(TComponent* Owner, std::unique_ptr<Fl_Widget> widget)
     : TComponent(Owner), widget_(std::move(widget)) {}
 
 TControl::~TControl() {
-    if (parent_) {
+    if (parent_)
         DamageCoveredArea();
-    }
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
@@ -26,11 +25,10 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::SetVisible(bool visible) {
     visible_ = visible;
-    if (visible) {
+    if (visible)
         widget_->show();
-    } else {
+    else
         widget_->hide();
-    }
 }
 
 void TControl::Refresh() {
@@ -66,9 +64,8 @@ void TControl::ReadProperty(const std::string& name, const PropertyValue& value,
 }
 
 void TControl::DamageCoveredArea() {
-    if (Fl_Window* window = widget_->window()) {
+    if (Fl_Window* window = widget_->window())
         window->damage(FL_DAMAGE_ALL, widget_->x(), widget_->y(), widget_->w(), widget_->h());
-    }
 }
 
 void TControl::ApplyFont(int size) {

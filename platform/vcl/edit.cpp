@@ -24,13 +24,12 @@ void TEdit::SetReadOnly(bool readOnly) {
 
 void TEdit::ReadProperty(const std::string& name, const PropertyValue& value,
                          FormStreamContext& context) {
-    if (name == "Text") {
+    if (name == "Text")
         SetText(AnsiString(value.AsString()));
-    } else if (name == "ReadOnly") {
+    else if (name == "ReadOnly")
         SetReadOnly(value.AsBoolean());
-    } else {
+    else
         TControl::ReadProperty(name, value, context);
-    }
 }
 
 void TEdit::ApplyFont(int size) {

@@ -11,7 +11,6 @@ void DispatchEvent(const std::function<void()>& handler) {
 }
 
 void DispatchEvent(const TNotifyEvent& event, TObject* sender) {
-    if (event) {
+    if (event)
         DispatchEvent([&event, sender] { event(sender); });
-    }
 }

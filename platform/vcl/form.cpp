@@ -47,9 +47,8 @@ public:
     TComponent& Reference(const PropertyValue& componentName) override {
         const std::string& name = componentName.AsIdentifier();
         TComponent* component = form_.FindComponent(AnsiString(name));
-        if (!component) {
+        if (!component)
             throw Exception(AnsiString("no component named " + name));
-        }
         return *component;
     }
 
@@ -63,9 +62,8 @@ public:
     }
 
     void Make(const FormObject& object, TComponent& enclosing) {
-        if (form_.FindComponent(AnsiString(object.name))) {
+        if (form_.FindComponent(AnsiString(object.name)))
             throw FormTextError(object.line, "a second component named " + object.name);
-        }
         TComponent* component = nullptr;
         try {
             component = CreateComponent(object.className, &form_);
@@ -74,12 +72,10 @@ public:
         } catch (const Exception& error) {
             throw FormTextError(object.line, error.Message.str());
         }
-        for (const FormProperty& property : object.properties) {
+        for (const FormProperty& property : object.properties)
             Read(*component, property);
-        }
-        for (const FormObject& child : object.children) {
+        for (const FormObject& child : object.children)
             Make(child, *component);
-        }
     }
 
     void RunFixups() {
@@ -115,17 +111,15 @@ public:
     }
 
     ~FormWindow() override {
-        while (children() > 0) {
+        while (children() > 0)
             remove(child(0));
-        }
     }
 
 private:
     static void CloseRequested(Fl_Widget*, void* data) {
         // FLTK also closes a window on Escape; a form closes only from its close box.
-        if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) {
+        if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape)
             return;
-        }
         auto* form = static_cast<TForm*>(data);
         DispatchEvent([form] { form->Close(); });
     }
@@ -155,16 +149,13 @@ void TForm::Show() {
 
 void TForm::Close() {
     TCloseAction action = caHide;
-    if (OnClose) {
+    if (OnClose)
         OnClose(this, action);
-    }
-    if (action == caNone) {
+    if (action == caNone)
         return;
-    }
     window_->hide();
-    if (Application->MainForm() == this) {
+    if (Application->MainForm() == this)
         Application->Terminate();
-    }
 }
 
 bool TForm::Visible() const {
@@ -224,9 +215,8 @@ void TForm::ReadProperty(const std::string& name, const PropertyValue& value,
         SetClientSize(clientWidth_, value.AsInteger());
     } else if (name == "BorderStyle") {
         const std::string& style = value.AsIdentifier();
-        if (style != "bsSingle" && style != "bsSizeable") {
+        if (style != "bsSingle" && style != "bsSizeable")
             throw Exception(AnsiString("unknown border style " + style));
-        }
         sizeable_ = style == "bsSizeable";
     } else if (name == "Caption") {
         SetCaption(AnsiString(value.AsString()));
@@ -236,9 +226,8 @@ void TForm::ReadProperty(const std::string& name, const PropertyValue& value,
     } else if (name == "Menu") {
         context.Fixup([this, &context, value] {
             auto* menu = dynamic_cast<TMainMenu*>(&context.Reference(value));
-            if (!menu) {
+            if (!menu)
                 throw Exception(AnsiString(value.text + " is no main menu"));
-            }
             SetMenu(menu);
         });
     } else if (name == "OnClose") {
@@ -253,39 +242,33 @@ void TForm::ReadProperty(const std::string& name, const PropertyValue& value,
 }
 
 void TForm::InsertChild(TComponent* child) {
-    if (auto* control = dynamic_cast<TControl*>(child)) {
+    if (auto* control = dynamic_cast<TControl*>(child))
         control->SetParent(this);
-    } else if (!dynamic_cast<TMainMenu*>(child) && !dynamic_cast<TOpenDialog*>(child) &&
-               !dynamic_cast<TTimer*>(child)) {
+    else if (!dynamic_cast<TMainMenu*>(child) && !dynamic_cast<TOpenDialog*>(child) &&
+             !dynamic_cast<TTimer*>(child))
         TComponent::InsertChild(child);
-    }
 }
 
 void TForm::Stream(const FormResource& resource, const PublishedMethods& methods) {
     const FormObject root = ParseFormResource(resource.text);
     SetName(AnsiString(root.name));
     StreamContext context(*this, methods);
-    for (const FormProperty& property : root.properties) {
+    for (const FormProperty& property : root.properties)
         context.Read(*this, property);
-    }
-    for (const FormObject& child : root.children) {
+    for (const FormObject& child : root.children)
         context.Make(child, *this);
-    }
     context.RunFixups();
-    for (int i = 0; i < ComponentCount(); ++i) {
+    for (int i = 0; i < ComponentCount(); ++i)
         Components(i)->Loaded();
-    }
 }
 
 void TForm::FitWindow() {
     const int height = clientHeight_ + ClientTop();
     window_->resize(left_, top_, clientWidth_, height);
-    if (menuBar_) {
+    if (menuBar_)
         menuBar_->size(clientWidth_, kMenuBarHeight);
-    }
-    if (sizeable_) {
+    if (sizeable_)
         window_->size_range(1, 1);
-    } else {
+    else
         window_->size_range(clientWidth_, height, clientWidth_, height);
-    }
 }

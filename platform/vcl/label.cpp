@@ -19,11 +19,10 @@ void TLabel::SetCaption(const AnsiString& caption) {
 
 void TLabel::ReadProperty(const std::string& name, const PropertyValue& value,
                           FormStreamContext& context) {
-    if (name == "Caption") {
+    if (name == "Caption")
         SetCaption(AnsiString(value.AsString()));
-    } else {
+    else
         TControl::ReadProperty(name, value, context);
-    }
 }
 
 void TLabel::ApplyFont(int size) {
@@ -32,9 +31,8 @@ void TLabel::ApplyFont(int size) {
 }
 
 void TLabel::FitToCaption() {
-    if (caption_.IsEmpty()) {
+    if (caption_.IsEmpty())
         return;
-    }
     // FLTK insets a left-aligned label by 3 pixels on each side.
     constexpr int kLabelInsets = 6;
     fl_font(Widget()->labelfont(), Widget()->labelsize());

@@ -15,9 +15,8 @@ void Picked(Fl_Widget*, void* item) {
 std::string MenuPathPart(const AnsiString& caption) {
     std::string part;
     for (char c : caption.str()) {
-        if (c == '/' || c == '\\') {
+        if (c == '/' || c == '\\')
             part += '\\';
-        }
         part += c;
     }
     return part;
@@ -27,9 +26,8 @@ void AddToBar(Fl_Menu_Bar& bar, TMenuItem& item, const std::string& parentPath) 
     const std::string path = parentPath + MenuPathPart(item.Caption());
     if (item.Count() > 0) {
         bar.add(path.c_str(), 0, nullptr, &item, FL_SUBMENU);
-        for (int i = 0; i < item.Count(); ++i) {
+        for (int i = 0; i < item.Count(); ++i)
             AddToBar(bar, *item.Items(i), path + "/");
-        }
     } else {
         bar.add(path.c_str(), 0, Picked, &item);
     }
@@ -39,20 +37,17 @@ void AddToBar(Fl_Menu_Bar& bar, TMenuItem& item, const std::string& parentPath) 
 
 void MenuItemHolder::InsertChild(TComponent* child) {
     auto* item = dynamic_cast<TMenuItem*>(child);
-    if (!item) {
+    if (!item)
         TComponent::InsertChild(child);
-    }
     items_.push_back(item);
-    if (menu_) {
+    if (menu_)
         item->JoinMenu(menu_);
-    }
 }
 
 void MenuItemHolder::JoinMenu(TMainMenu* menu) {
     menu_ = menu;
-    for (TMenuItem* item : items_) {
+    for (TMenuItem* item : items_)
         item->JoinMenu(menu);
-    }
 }
 
 TMenuItem::TMenuItem(TComponent* Owner) : MenuItemHolder(Owner, nullptr) {}
@@ -73,22 +68,20 @@ void TMenuItem::Click() {
 
 void TMenuItem::ReadProperty(const std::string& name, const PropertyValue& value,
                              FormStreamContext& context) {
-    if (name == "Caption") {
+    if (name == "Caption")
         SetCaption(AnsiString(value.AsString()));
-    } else if (name == "Enabled") {
+    else if (name == "Enabled")
         SetEnabled(value.AsBoolean());
-    } else if (name == "OnClick") {
+    else if (name == "OnClick")
         OnClick = context.NotifyEvent(value);
-    } else {
+    else
         TComponent::ReadProperty(name, value, context);
-    }
 }
 
 void TMenuItem::Show() {
     Fl_Menu_Bar* const bar = menu_ ? menu_->Bar() : nullptr;
-    if (!bar) {
+    if (!bar)
         return;
-    }
     for (int i = 0; i < bar->size(); ++i) {
         const Fl_Menu_Item& entry = bar->menu()[i];
         if (entry.label() && entry.user_data() == this) {
@@ -106,12 +99,9 @@ TMainMenu::TMainMenu(TComponent* Owner) : MenuItemHolder(Owner, this) {}
 void TMainMenu::ShowIn(Fl_Menu_Bar* bar) {
     bar_ = bar;
     bar_->clear();
-    for (int i = 0; i < Count(); ++i) {
+    for (int i = 0; i < Count(); ++i)
         AddToBar(*bar_, *Items(i), "");
-    }
-    for (int i = 0; i < bar_->size(); ++i) {
-        if (auto* item = static_cast<TMenuItem*>(bar_->menu()[i].user_data())) {
+    for (int i = 0; i < bar_->size(); ++i)
+        if (auto* item = static_cast<TMenuItem*>(bar_->menu()[i].user_data()))
             item->Show();
-        }
-    }
 }

@@ -11,10 +11,9 @@ void ShowMessageBox(MessageBoxKind kind, const std::string& text) {
     // Titled with the program's name, as the application's boxes are on the desktop platform;
     // untitled, a box could not be told from any other by its window name.
     fl_message_title(program_invocation_short_name);
-    if (kind == MessageBoxKind::Error) {
+    if (kind == MessageBoxKind::Error)
         fl_alert("%s", text.c_str());
-    } else {
+    else
         fl_message("%s", text.c_str());
-    }
     fl_close = close;
 }

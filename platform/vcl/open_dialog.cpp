@@ -12,28 +12,24 @@ bool TOpenDialog::Execute() {
     Fl_File_Chooser chooser(".", "*", Fl_File_Chooser::SINGLE,
                             title_.IsEmpty() ? "Open" : title_.c_str());
     chooser.preview(0);
-    if (!fileName_.IsEmpty()) {
+    if (!fileName_.IsEmpty())
         chooser.value(fileName_.c_str());
-    }
     chooser.show();
-    while (chooser.shown()) {
+    while (chooser.shown())
         Fl::wait();
-    }
     const char* picked = chooser.count() > 0 ? chooser.value() : nullptr;
-    if (!picked) {
+    if (!picked)
         return false;
-    }
     fileName_ = AnsiString(picked);
     return true;
 }
 
 void TOpenDialog::ReadProperty(const std::string& name, const PropertyValue& value,
                                FormStreamContext& context) {
-    if (name == "FileName") {
+    if (name == "FileName")
         fileName_ = AnsiString(value.AsString());
-    } else if (name == "Title") {
+    else if (name == "Title")
         title_ = AnsiString(value.AsString());
-    } else {
+    else
         TComponent::ReadProperty(name, value, context);
-    }
 }

@@ -30,15 +30,14 @@ void TProgressBar::SetPosition(int position) {
 
 void TProgressBar::ReadProperty(const std::string& name, const PropertyValue& value,
                                 FormStreamContext& context) {
-    if (name == "Min") {
+    if (name == "Min")
         SetMin(value.AsInteger());
-    } else if (name == "Max") {
+    else if (name == "Max")
         SetMax(value.AsInteger());
-    } else if (name == "Position") {
+    else if (name == "Position")
         SetPosition(value.AsInteger());
-    } else {
+    else
         TControl::ReadProperty(name, value, context);
-    }
 }
 
 void TProgressBar::Show() {

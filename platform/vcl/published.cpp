@@ -5,9 +5,8 @@ std::function<void(TObject*, Args...)> PublishedMethods::Bind(TForm& form, const
                                                               const char* kind) const {
     const Handlers<Args...>& handlers = std::get<Handlers<Args...>>(handlers_);
     const auto method = handlers.find(name);
-    if (method == handlers.end()) {
+    if (method == handlers.end())
         throw Exception(AnsiString("the form publishes no " + std::string(kind) + " " + name));
-    }
     return [&form, call = method->second](TObject* sender, Args... args) {
         call(form, sender, args...);
     };

@@ -58,9 +58,8 @@ private:
 
 template <class Component>
 Component* Published<Component>::Find(const TComponent* form, const char* name) {
-    if (auto* component = dynamic_cast<Component*>(form->FindComponent(name))) {
+    if (auto* component = dynamic_cast<Component*>(form->FindComponent(name)))
         return component;
-    }
     throw Exception(AnsiString(std::string("the form resource has no component ") + name +
                                " of the published type"));
 }

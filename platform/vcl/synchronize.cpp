@@ -74,9 +74,8 @@ void RunOnMainThread(const std::function<void()>& method) {
         lock.lock();
     }
     state.changed.wait(lock, [&call] { return call.done; });
-    if (call.error) {
+    if (call.error)
         std::rethrow_exception(call.error);
-    }
 }
 
 bool CheckSynchronize(int timeoutMilliseconds) {
@@ -84,9 +83,8 @@ bool CheckSynchronize(int timeoutMilliseconds) {
     std::unique_lock<std::mutex> lock(state.mutex);
     state.changed.wait_for(lock, std::chrono::milliseconds(timeoutMilliseconds),
                            [&state] { return !state.pending.empty(); });
-    if (state.pending.empty()) {
+    if (state.pending.empty())
         return false;
-    }
     while (!state.pending.empty()) {
         PendingCall* call = state.pending.front();
         state.pending.pop_front();

@@ -21,37 +21,31 @@ void ApplyPriority(int systemThreadId, TThreadPriority priority) {
 TThread::TThread() = default;
 
 TThread::~TThread() {
-    if (started_ && !finished_) {
+    if (started_ && !finished_)
         Terminate();
-    }
     WaitFor();
 }
 
 void TThread::Resume() {
-    if (started_.exchange(true)) {
+    if (started_.exchange(true))
         return;
-    }
     PrepareMainThreadHandOver();
     thread_ = std::thread(&TThread::ThreadMain, this);
 }
 
 void TThread::WaitFor() {
-    if (!thread_.joinable()) {
+    if (!thread_.joinable())
         return;
-    }
-    if (IsMainThread()) {
-        while (!finished_) {
+    if (IsMainThread())
+        while (!finished_)
             CheckSynchronize(10);
-        }
-    }
     thread_.join();
 }
 
 void TThread::SetPriority(TThreadPriority priority) {
     priority_ = priority;
-    if (const int id = systemThreadId_; id != 0 && !finished_) {
+    if (const int id = systemThreadId_; id != 0 && !finished_)
         ApplyPriority(id, priority);
-    }
 }
 
 std::exception_ptr TThread::FatalException() const {

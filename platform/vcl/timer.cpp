@@ -19,15 +19,14 @@ void TTimer::SetEnabled(bool enabled) {
 void TTimer::ReadProperty(const std::string& name, const PropertyValue& value,
                           FormStreamContext& context) {
     loading_ = true;
-    if (name == "Enabled") {
+    if (name == "Enabled")
         enabled_ = value.AsBoolean();
-    } else if (name == "Interval") {
+    else if (name == "Interval")
         interval_ = value.AsInteger();
-    } else if (name == "OnTimer") {
+    else if (name == "OnTimer")
         OnTimer = context.NotifyEvent(value);
-    } else {
+    else
         TComponent::ReadProperty(name, value, context);
-    }
 }
 
 void TTimer::Loaded() {
@@ -43,7 +42,6 @@ void TTimer::Tick(void* data) {
 
 void TTimer::Schedule() {
     Fl::remove_timeout(Tick, this);
-    if (enabled_ && interval_ > 0 && !loading_) {
+    if (enabled_ && interval_ > 0 && !loading_)
         Fl::add_timeout(interval_ / 1000.0, Tick, this);
-    }
 }

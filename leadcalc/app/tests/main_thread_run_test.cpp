@@ -29,12 +29,10 @@ TEST_F(MainThreadRunTest, MissingFileIsNamedAndNoResultIsWritten) {
     for (const auto& c : cases) {
         std::filesystem::remove("cap.dat");
         std::filesystem::remove("corti123.dat");
-        if (c.electrodeFile) {
+        if (c.electrodeFile)
             WriteFile("cap.dat", kThreeElectrodes);
-        }
-        if (c.sourcePoints) {
+        if (c.sourcePoints)
             WriteSourcePoints();
-        }
         dialogs.messages.clear();
         form->ElectrodeFileName = "cap.dat";
         form->Button2->Click();

@@ -43,11 +43,9 @@ protected:
     // Runs count synchronised calls of the worker; the bar's position after each.
     std::vector<int> RunWorkerCalls(int count) {
         std::vector<int> positions;
-        while (static_cast<int>(positions.size()) < count && !form->CalcThread->Finished()) {
-            if (CheckSynchronize(10)) {
+        while (static_cast<int>(positions.size()) < count && !form->CalcThread->Finished())
+            if (CheckSynchronize(10))
                 positions.push_back(form->ProgressBar1->Position());
-            }
-        }
         return positions;
     }
 
@@ -60,9 +58,8 @@ protected:
 
     // Waits, without running any synchronised call, until the worker has flagged itself terminated.
     void WaitUntilTerminated() {
-        while (!form->CalcThread->IsTerminated() && !form->CalcThread->Finished()) {
+        while (!form->CalcThread->IsTerminated() && !form->CalcThread->Finished())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     }
 
     void WriteSourcePoints() {

@@ -128,9 +128,8 @@ TEST_F(MainWindowTest, CalculationGoesFromRunningThroughFinishingToCompleted) {
     EXPECT_FALSE(Exists("corti123.dat"));
     const auto lines = LeadFieldLines(ReadFile("Lead_Field.dat"));
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kSourceRows));
-    for (const auto& values : lines) {
+    for (const auto& values : lines)
         ASSERT_EQ(values.size(), 3u);
-    }
 }
 
 TEST_F(MainWindowTest, SecondCalculationStartsFromTheFullBarAndReplacesTheWorker) {
@@ -222,9 +221,8 @@ TEST_F(MainWindowTest, WorkerMadeSuspendedWaitsForResumeAndOneMadeRunningStartsA
     EXPECT_TRUE(suspended.Suspended());
 
     Thread_Cal running(false, "cap.dat", form->ProgressBar1, form->Label3, form->File1);
-    while (!running.Finished()) {
+    while (!running.Finished())
         CheckSynchronize(10);
-    }
     EXPECT_EQ(form->Label3->Caption(), AnsiString(kCompletedText));
     EXPECT_EQ(form->ProgressBar1->Position(), kSourceRows);
     EXPECT_TRUE(suspended.Suspended());

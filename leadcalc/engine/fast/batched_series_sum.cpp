@@ -122,8 +122,8 @@ template <InstructionSet Set> struct SumAllRows {
 } // namespace
 
 int SeriesRowsPerPass(InstructionSet isa) {
-    return VisitInstructionSet(isa,
-                               [](auto set) { return SeriesShape<decltype(set)::value>::kRows; });
+    return VisitInstructionSet(
+        isa, [](auto set) { return SeriesShape<decltype(set)::value>::kRows; });
 }
 
 void BatchedSeriesSum(InstructionSet isa, const ElectrodeBlocks& blocks,

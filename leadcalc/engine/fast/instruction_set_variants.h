@@ -37,8 +37,10 @@ LEADCALC_INSTRUCTION_SETS(LEADCALC_KERNEL_VARIANT)
 // Runs the variant of Kernel for `set`, which this processor must support.
 template <template <InstructionSet> class Kernel, typename... Arguments>
 decltype(auto) RunKernel(InstructionSet set, Arguments&&... arguments) {
-    return VisitInstructionSet(set, [&](auto tag) -> decltype(auto) {
-        return KernelVariant<Kernel, decltype(tag)::value>::Run(
-            std::forward<Arguments>(arguments)...);
-    });
+    return VisitInstructionSet(
+        set,
+        [&](auto tag) -> decltype(auto) {
+            return KernelVariant<Kernel, decltype(tag)::value>::Run(
+                std::forward<Arguments>(arguments)...);
+        });
 }

@@ -13,27 +13,22 @@ bool IsDigit(char c) {
 
 double DecimalWordValue(const char* word) {
     int end = 0;
-    if (word[end] == '+' || word[end] == '-') {
+    if (word[end] == '+' || word[end] == '-')
         end++;
-    }
     int digits = 0;
-    for (; IsDigit(word[end]); end++) {
+    for (; IsDigit(word[end]); end++)
         digits++;
-    }
     if (word[end] == '.') {
         end++;
-        for (; IsDigit(word[end]); end++) {
+        for (; IsDigit(word[end]); end++)
             digits++;
-        }
     }
-    if (digits == 0) {
+    if (digits == 0)
         return 0.0;
-    }
     if (word[end] == 'e' || word[end] == 'E') {
         int exponent = end + 1;
-        if (word[exponent] == '+' || word[exponent] == '-') {
+        if (word[exponent] == '+' || word[exponent] == '-')
             exponent++;
-        }
         if (IsDigit(word[exponent])) {
             for (; IsDigit(word[exponent]); exponent++) {
             }

@@ -12,9 +12,8 @@ bool SkipWhitespace(std::FILE* file) {
     do {
         c = std::getc(file);
     } while (IsWhitespace(c));
-    if (c == EOF) {
+    if (c == EOF)
         return false;
-    }
     std::ungetc(c, file);
     return true;
 }
@@ -41,12 +40,10 @@ bool ReadWord(std::FILE* file, char* buffer) {
 
 RecordRead ReadRecord(std::FILE* file, RecordWords& words) {
     for (int w = 0; w < 3; w++) {
-        if (!SkipWhitespace(file)) {
+        if (!SkipWhitespace(file))
             return {w, false};
-        }
-        if (!ReadWord(file, words.word[w])) {
+        if (!ReadWord(file, words.word[w]))
             return {w, true};
-        }
     }
     SkipWhitespace(file);
     return {3, false};

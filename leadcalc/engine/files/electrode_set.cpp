@@ -33,9 +33,8 @@ void ReadRecordOrThrow(std::FILE* file, RecordWords& words, const std::string& f
                        int record) {
     const RecordRead read = ReadRecord(file, words);
     // A read error never sets the end-of-file indicator that ends both passes.
-    if (std::ferror(file)) {
+    if (std::ferror(file))
         throw LeadFieldError(FileText(fileName) + " cannot be read");
-    }
     if (read.overlong) {
         throw LeadFieldError(ElectrodeRecordText(fileName, record) + " has a word longer than " +
                              std::to_string(kWordBufferSize - 1) + " characters");
@@ -47,9 +46,8 @@ void ReadRecordOrThrow(std::FILE* file, RecordWords& words, const std::string& f
 }
 
 void ScaleToUnitLength(const std::string& fileName, int record, Vector3& p) {
-    if (p.x == 0.0 && p.y == 0.0 && p.z == 0.0) {
+    if (p.x == 0.0 && p.y == 0.0 && p.z == 0.0)
         throw LeadFieldError(ElectrodeRecordText(fileName, record) + " has no direction (0 0 0)");
-    }
     const double r = std::sqrt(std::pow(p.x, 2.0) + std::pow(p.y, 2.0) + std::pow(p.z, 2.0));
     // Squares that overflow or underflow would turn the direction into NaN or zeros.
     if (!std::isfinite(r) || r == 0.0) {
@@ -68,9 +66,8 @@ void SetAngles(const Vector3& p, double& theta, double& phi) {
     phi = 0.0;
     if (rho != 0.0) {
         phi = BoundedAcos(p.x / rho);
-        if (p.y < 0.0) {
+        if (p.y < 0.0)
             phi = kDecimalFullTurn - phi;
-        }
     }
 }
 
@@ -86,9 +83,8 @@ int CountElectrodes(const std::string& fileName, int mostRecords) {
     int count = 0;
     while (!std::feof(file.get())) {
         // The loop goes on only where a word follows, so another record is there.
-        if (count == mostRecords) {
+        if (count == mostRecords)
             throw LeadFieldError(FileText(fileName) + " has too many records");
-        }
         count++;
         ReadRecordOrThrow(file.get(), words, fileName, count);
     }
@@ -110,10 +106,8 @@ void LoadElectrodes(const std::string& fileName, ElectrodeSet& set) {
                                  " changed between counting and reading its electrodes");
         }
     }
-    for (int i = 0; i < set.count; i++) {
+    for (int i = 0; i < set.count; i++)
         ScaleToUnitLength(fileName, i + 1, set.position[i]);
-    }
-    for (int i = 0; i < set.count; i++) {
+    for (int i = 0; i < set.count; i++)
         SetAngles(set.position[i], set.theta[i], set.phi[i]);
-    }
 }

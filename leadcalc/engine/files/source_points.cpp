@@ -8,9 +8,8 @@
 
 std::vector<Vector3> ReadSourcePoints(const std::string& fileName) {
     const FileHandle file = OpenTextForReading(fileName);
-    if (!file) {
+    if (!file)
         throw LeadFieldError("source-point file '" + fileName + "' cannot be opened");
-    }
     std::vector<Vector3> points(kSourceRows);
     for (int row = 0; row < kSourceRows; row++) {
         Vector3& p = points[row];

@@ -23,9 +23,8 @@ constexpr double kDiscRadiusTolerance = 0.00001;
 // rounding of one ring is carried into the next; the last element is left for the pole or centre.
 void DistributeRingPoints(const double* circumference, int rings, int points, int* count) {
     double total = 0.0;
-    for (int i = 0; i < rings; i++) {
+    for (int i = 0; i < rings; i++)
         total = total + circumference[i];
-    }
     const double spacing = total / points;
     double cumulative = 0.0;
     int previous = 0;
@@ -65,9 +64,8 @@ void ComputeCap(double pi, double* x, double* y, double* z) {
             y[element] = std::sin(phi) * sine[i] * kCapRadius;
             z[element] = std::sqrt(std::fabs(kCapRadius * kCapRadius - x[element] * x[element] -
                                              y[element] * y[element]));
-            if (kRingStepDegrees * ring > kLowerHemisphereDegrees) {
+            if (kRingStepDegrees * ring > kLowerHemisphereDegrees)
                 z[element] = -z[element];
-            }
         }
         previousStep = step;
     }
@@ -105,9 +103,8 @@ void ComputeDisc(double pi, double* x, double* y, double* z) {
             y[element] = std::sin(phi) * radius[i];
             z[element] = kDiscHeight;
             const double distance = std::sqrt(x[element] * x[element] + y[element] * y[element]);
-            if (distance > kDiscRadius + kDiscRadiusTolerance) {
+            if (distance > kDiscRadius + kDiscRadiusTolerance)
                 std::printf(" over radius R=%lf\n", distance);
-            }
         }
         previousStep = step;
     }
@@ -117,9 +114,8 @@ void ComputeDisc(double pi, double* x, double* y, double* z) {
 }
 
 void WriteRows(std::FILE* file, const double* x, const double* y, const double* z, int rows) {
-    for (int e = 0; e < rows; e++) {
+    for (int e = 0; e < rows; e++)
         std::fprintf(file, "%lf   %lf   %lf\n", x[e], y[e], z[e]);
-    }
 }
 
 } // namespace
@@ -130,13 +126,11 @@ void MakeSourceGrid(double* x, double* y, double* z) {
     // Written beside the old file and renamed over it, so that a run never reads a partial grid
     // or the points of an older one, and a link named corti123.dat is replaced, not followed.
     WholeFileWriter file(kSourcePointFile);
-    if (file.stream() != nullptr) {
+    if (file.stream() != nullptr)
         WriteRows(file.stream(), x, y, z, kCapRows);
-    }
     ComputeDisc(pi, x, y, z);
-    if (file.stream() != nullptr) {
+    if (file.stream() != nullptr)
         WriteRows(file.stream(), x, y, z, kDiscRows);
-    }
     if (file.Commit() != WholeFileWriter::Outcome::kReplaced) {
         throw LeadFieldError(std::string("source-point file '") + kSourcePointFile +
                              "' cannot be written");

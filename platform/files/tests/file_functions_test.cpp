@@ -26,9 +26,8 @@ protected:
         FileHandle file = OpenTextForReading(path);
         EXPECT_TRUE(file);
         std::string text;
-        for (int c; file && (c = std::fgetc(file.get())) != EOF;) {
+        for (int c; file && (c = std::fgetc(file.get())) != EOF;)
             text.push_back(static_cast<char>(c));
-        }
         return text;
     }
 };
@@ -71,9 +70,8 @@ TEST_F(FileFunctions, TextModeEndsAtTheFirstByte26) {
         {"1 2\0323\0324", "1 2"},
         {"", ""},
     };
-    for (const Case& c : cases) {
+    for (const Case& c : cases)
         EXPECT_EQ(ReadAll(Write("t.dat", c.bytes)), c.text) << '"' << c.bytes << '"';
-    }
 }
 
 TEST_F(FileFunctions, TextModeEndsAtByte26BeyondTheFirstBuffer) {

@@ -19,9 +19,8 @@ template <class Component> Component& Find(TForm& form, const char* name) {
 
 void ShowAndDraw(TForm& form) {
     form.Show();
-    while (!form.Window()->visible() || form.Window()->damage()) {
+    while (!form.Window()->visible() || form.Window()->damage())
         Fl::wait(0.01);
-    }
 }
 
 std::string StreamingFault(const std::string& components) {
@@ -94,9 +93,8 @@ TEST(FormTest, StreamingFaultsNameTheResourceTheLineAndTheCause) {
         {"  object A: TLabel\n    object B: TLabel\n    end\n  end\n",
          "form resource TBROKEN, line 3: A cannot hold B"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_EQ(StreamingFault(c.components), c.fault) << c.components;
-    }
 }
 
 TEST(FormTest, ClosingAsksOnCloseAndOnlyCaNoneKeepsTheMainFormOpen) {
@@ -182,20 +180,17 @@ TEST(FormTest, DisabledMenuCannotBeOpenedAndEnabledAgainCan) {
 TEST(FormTest, OnlyAnEnabledTimerTicks) {
     TTestForm form(nullptr);
     TObject* ticker = form.FindComponent("Ticker");
-    for (int i = 0; i < 1000 && form.ticks.size() < 3; ++i) {
+    for (int i = 0; i < 1000 && form.ticks.size() < 3; ++i)
         Fl::wait(0.01);
-    }
     ASSERT_GE(form.ticks.size(), 3u);
-    for (TObject* sender : form.ticks) {
+    for (TObject* sender : form.ticks)
         EXPECT_EQ(sender, ticker) << "the disabled timer ticked";
-    }
 
     auto& idle = Find<TTimer>(form, "Idle");
     idle.SetEnabled(true);
     form.ticks.clear();
-    for (int i = 0; i < 1000 && std::count(form.ticks.begin(), form.ticks.end(), &idle) == 0; ++i) {
+    for (int i = 0; i < 1000 && std::count(form.ticks.begin(), form.ticks.end(), &idle) == 0; ++i)
         Fl::wait(0.01);
-    }
     EXPECT_GT(std::count(form.ticks.begin(), form.ticks.end(), &idle), 0)
         << "enabled later, it ticks";
 }

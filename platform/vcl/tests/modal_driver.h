@@ -41,17 +41,15 @@ private:
         auto* driver = static_cast<ModalDriver*>(data);
         Fl::repeat_timeout(kPollSeconds, Poll, driver);
         Fl_Window* window = Fl::modal();
-        if (!window || !window->shown()) {
+        if (!window || !window->shown())
             return;
-        }
         if (!Find(*window,
                   [](Fl_Widget& w) { return dynamic_cast<Fl_File_Browser*>(&w) != nullptr; })) {
             driver->messages.push_back(MessageText(*window));
             driver->messageButtons.push_back(ButtonLabels(*window));
             driver->messageTitles.emplace_back(window->label() ? window->label() : "");
-            if (driver->whileMessageShown) {
+            if (driver->whileMessageShown)
                 driver->whileMessageShown();
-            }
             window->hide();
             return;
         }
@@ -62,10 +60,12 @@ private:
         }
         Fl_Widget* button;
         if (path.empty()) {
-            button = Find(*window, [](Fl_Widget& w) {
-                return dynamic_cast<Fl_Button*>(&w) && w.label() &&
-                       std::strcmp(w.label(), fl_cancel) == 0;
-            });
+            button = Find(
+                *window,
+                [](Fl_Widget& w) {
+                    return dynamic_cast<Fl_Button*>(&w) && w.label() &&
+                           std::strcmp(w.label(), fl_cancel) == 0;
+                });
         } else {
             static_cast<Fl_File_Chooser*>(window->user_data())->value(path.c_str());
             button = Find(*window, [](Fl_Widget& w) {
@@ -80,9 +80,8 @@ private:
         Fl_Widget* message = nullptr;
         for (int i = 0; i < window.children(); ++i) {
             Fl_Widget* child = window.child(i);
-            if (!dynamic_cast<Fl_Button*>(child) && (!message || child->w() > message->w())) {
+            if (!dynamic_cast<Fl_Button*>(child) && (!message || child->w() > message->w()))
                 message = child;
-            }
         }
         return message && message->label() ? message->label() : "";
     }
@@ -91,9 +90,8 @@ private:
         std::vector<std::string> labels;
         for (int i = 0; i < window.children(); ++i) {
             Fl_Widget* child = window.child(i);
-            if (dynamic_cast<Fl_Button*>(child) && child->visible() && child->label()) {
+            if (dynamic_cast<Fl_Button*>(child) && child->visible() && child->label())
                 labels.emplace_back(child->label());
-            }
         }
         return labels;
     }
@@ -101,13 +99,11 @@ private:
     static Fl_Widget* Find(Fl_Group& group, const std::function<bool(Fl_Widget&)>& matches) {
         for (int i = 0; i < group.children(); ++i) {
             Fl_Widget* child = group.child(i);
-            if (matches(*child)) {
+            if (matches(*child))
                 return child;
-            }
             if (Fl_Group* inner = child->as_group()) {
-                if (Fl_Widget* found = Find(*inner, matches)) {
+                if (Fl_Widget* found = Find(*inner, matches))
                     return found;
-                }
             }
         }
         return nullptr;

@@ -92,9 +92,8 @@ public:
 
     void Clicked(TObject* Sender) {
         clicks.push_back(Sender);
-        if (onClick) {
+        if (onClick)
             onClick();
-        }
     }
     void Ticked(TObject* Sender) { ticks.push_back(Sender); }
     void FormClose(TObject*, TCloseAction& Action) {

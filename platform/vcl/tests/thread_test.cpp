@@ -36,12 +36,10 @@ protected:
 
 private:
     void Step() {
-        if (!IsMainThread()) {
+        if (!IsMainThread())
             ++stepsOffMainThread;
-        }
-        if (onMainThread) {
+        if (onMainThread)
             onMainThread();
-        }
         ++steps;
     }
 
@@ -62,9 +60,8 @@ bool MayRaisePriority() {
 }
 
 void RunCallsUntilFinished(const TThread& thread) {
-    while (!thread.Finished()) {
+    while (!thread.Finished())
         CheckSynchronize(10);
-    }
 }
 
 } // namespace
@@ -95,9 +92,8 @@ TEST(ThreadTest, SynchronizeWaitsUntilTheMainThreadHasRunTheMethod) {
     ScriptedThread thread([&stepsSeenByWorker](ScriptedThread& self) {
         for (int i = 0; i < 200; ++i) {
             self.SynchronizedStep();
-            if (self.steps == i + 1) {
+            if (self.steps == i + 1)
                 ++stepsSeenByWorker;
-            }
         }
     });
     thread.Resume();
@@ -110,14 +106,12 @@ TEST(ThreadTest, SynchronizeWaitsUntilTheMainThreadHasRunTheMethod) {
 
 TEST(ThreadTest, TheMessageLoopRunsSynchronisedCalls) {
     ScriptedThread thread([](ScriptedThread& self) {
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < 100; ++i)
             self.SynchronizedStep();
-        }
     });
     thread.Resume();
-    while (!thread.Finished()) {
+    while (!thread.Finished())
         Fl::wait(0.1);
-    }
     thread.WaitFor();
     EXPECT_EQ(thread.steps, 100);
 }
@@ -161,14 +155,12 @@ TEST(ThreadTest, TerminateOnlyRaisesTheFlagThatExecuteReads) {
     std::atomic<bool> started{false};
     ScriptedThread thread([&started](ScriptedThread& self) {
         started = true;
-        while (!self.TerminatedFlag()) {
+        while (!self.TerminatedFlag())
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
     });
     thread.Resume();
-    while (!started) {
+    while (!started)
         std::this_thread::yield();
-    }
     EXPECT_FALSE(thread.Finished());
     thread.Terminate();
     thread.WaitFor();

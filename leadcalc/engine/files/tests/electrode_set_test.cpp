@@ -109,9 +109,8 @@ TEST(DecimalWord, ReadsOnlyTheDecimalBeginning) {
         {"inf", 0.0},        {"-inf", 0.0},    {"nan", 0.0},    {"infinity", 0.0}, {"1.2.3", 1.2},
         {"12e3e4", 12000.0}, {"e5", 0.0},      {"", 0.0},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_EQ(DecimalWordValue(c.word), c.value) << c.word;
-    }
     EXPECT_TRUE(std::isinf(DecimalWordValue("1e999")));
 }
 
@@ -258,9 +257,8 @@ TEST(SampleElectrodeFile, Holds129ElectrodesOnTheUpperHead) {
     const ElectrodeSet set = Load(name);
     ASSERT_EQ(set.count, 129);
     EXPECT_EQ(set.theta[0], 0.0);
-    for (int i = 0; i < set.count; i++) {
+    for (int i = 0; i < set.count; i++)
         EXPECT_LT(set.theta[i], 110.0 / 180.0 * std::acos(-1.0)) << i;
-    }
 }
 
 } // namespace

@@ -16,9 +16,8 @@ using SourcePoints = ScratchDirectory;
 
 std::string Rows(int count, const char* lineEnd = "\n") {
     std::string text;
-    for (int row = 0; row < count; row++) {
+    for (int row = 0; row < count; row++)
         text += std::to_string(row) + ".5   -0.25   1e-1" + lineEnd;
-    }
     return text;
 }
 
@@ -73,9 +72,8 @@ TEST_F(SourcePoints, RefusesMissingAndShortFiles) {
         {"partial.dat", "source-point file 'partial.dat' has only 2999 readable rows of 3000"},
         {"empty.dat", "source-point file 'empty.dat' has only 0 readable rows of 3000"},
     };
-    for (const auto& c : cases) {
+    for (const auto& c : cases)
         EXPECT_EQ(MessageOf(c.name), c.message);
-    }
 }
 
 } // namespace

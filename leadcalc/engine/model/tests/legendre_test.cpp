@@ -68,11 +68,9 @@ TEST_F(LegendreTest, RefillWritesExactlyTheTriangle) {
     LegendreTable(N, -0.2, P);
     EXPECT_NE(P[3][1], p31AtPointNine);
     for (int i = 0; i < kSize; ++i)
-        for (int j = 0; j < kSize; ++j) {
-            if (j > i || i > N) {
-                ASSERT_EQ(P[i][j], 7.0) << "entry " << i << ", " << j;
-            }
-        }
+        for (int j = 0; j < kSize; ++j)
+            ASSERT_TRUE((j <= i && i <= N) || P[i][j] == 7.0)
+                << "entry " << i << ", " << j << " holds " << P[i][j];
 }
 
 TEST_F(LegendreTest, NormalisedRowsSumToOne) {

@@ -30,14 +30,11 @@ struct Row {
 bool IsSixDecimals(const std::string& value) {
     const size_t first = !value.empty() && value[0] == '-' ? 1 : 0;
     const size_t point = value.find('.');
-    if (point == std::string::npos || point == first || value.size() != point + 7) {
+    if (point == std::string::npos || point == first || value.size() != point + 7)
         return false;
-    }
-    for (size_t i = first; i < value.size(); i++) {
-        if (i != point && (value[i] < '0' || value[i] > '9')) {
+    for (size_t i = first; i < value.size(); i++)
+        if (i != point && (value[i] < '0' || value[i] > '9'))
             return false;
-        }
-    }
     return true;
 }
 
@@ -100,9 +97,8 @@ TEST_F(SourceGrid, WritesThreeThousandRowsOfThreeFixedPointValues) {
     const std::vector<Row> rows = Rows(text);
     ASSERT_EQ(rows.size(), 3000u);
 
-    for (const Row& row : rows) {
+    for (const Row& row : rows)
         ASSERT_TRUE(IsGridLine(row.text)) << row.text;
-    }
     // The first points of cap ring 1, (0.869 sin 3.8 deg, 0, 0.869 cos 3.8 deg), and of disc ring
     // 1, (0.0868, 0, -0.076); the pole and the centre.
     EXPECT_EQ(rows[0].text, "0.057592   0.000000   0.867089");
@@ -138,9 +134,8 @@ TEST_F(SourceGrid, CapRingsHoldTheirCountsHeightsAndOffsets) {
     int first = 0;
     for (const Ring& ring : rings) {
         SCOPED_TRACE("cap ring starting at row " + std::to_string(first));
-        for (int row = first; row < first + ring.points; row++) {
+        for (int row = first; row < first + ring.points; row++)
             ASSERT_EQ(rows[row].text.substr(rows[row].text.rfind(' ') + 1), ring.height);
-        }
         EXPECT_NEAR(Azimuth(rows[first]), ring.offset, 1e-4);
         first += ring.points;
     }
@@ -164,9 +159,8 @@ TEST_F(SourceGrid, DiscRingsHoldTheirCountsRadiiAndOffsets) {
     int first = 2600;
     for (int i = 0; i < 10; i++) {
         SCOPED_TRACE("disc ring starting at row " + std::to_string(first));
-        for (int row = first; row < first + rings[i].points; row++) {
+        for (int row = first; row < first + rings[i].points; row++)
             ASSERT_NEAR(std::hypot(rows[row].x, rows[row].y), 0.0868 * (i + 1), 2e-6);
-        }
         EXPECT_NEAR(Azimuth(rows[first]), rings[i].offset, 1e-4);
         first += rings[i].points;
     }
@@ -181,11 +175,10 @@ TEST_F(SourceGrid, CapLiesOnItsSphereAboveAndBelowTheEquatorAndTheDiscInItsPlane
         const Row& p = rows[row];
         ASSERT_NEAR(std::sqrt(p.x * p.x + p.y * p.y + p.z * p.z), 0.869, 1e-6) << row;
         // Cap rings 24 and 25, at 91.2 and 95 degrees from the pole.
-        if (row >= 2292 && row <= 2598) {
+        if (row >= 2292 && row <= 2598)
             ASSERT_LT(p.z, 0.0) << row;
-        } else {
+        else
             ASSERT_GT(p.z, 0.0) << row;
-        }
     }
     for (int row = 2600; row < 3000; row++) {
         ASSERT_EQ(rows[row].text.substr(rows[row].text.rfind(' ') + 1), "-0.076000") << row;
@@ -204,12 +197,10 @@ TEST_F(SourceGrid, ArraysHoldTheDiscThenTheRestOfTheCap) {
     EXPECT_EQ(x[2599], 0.0);
     EXPECT_EQ(y[2599], 0.0);
     EXPECT_EQ(z[2599], 0.869);
-    for (int e = 0; e < 400; e++) {
+    for (int e = 0; e < 400; e++)
         ASSERT_EQ(Printed(x[e], y[e], z[e]), rows[2600 + e].text) << e;
-    }
-    for (int e = 400; e < 2600; e++) {
+    for (int e = 400; e < 2600; e++)
         ASSERT_EQ(Printed(x[e], y[e], z[e]), rows[e].text) << e;
-    }
     for (int e = 2600; e < kGridArrayLength; e++) {
         ASSERT_EQ(x[e], kUntouched);
         ASSERT_EQ(y[e], kUntouched);
@@ -219,9 +210,8 @@ TEST_F(SourceGrid, ArraysHoldTheDiscThenTheRestOfTheCap) {
 
 TEST_F(SourceGrid, ReplacesAnOldFileCompletelyAndRepeatsItself) {
     std::string old;
-    for (int i = 0; i < 5000; i++) {
+    for (int i = 0; i < 5000; i++)
         old += "9.999999   9.999999   9.999999   old\n";
-    }
     WriteFile(kSourcePointFile, old);
     chmod(kSourcePointFile, 0444);
 

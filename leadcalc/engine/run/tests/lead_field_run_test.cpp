@@ -112,11 +112,10 @@ TEST_F(LeadFieldRun, OnlyTheWorkersRunDeletesTheSourcePointFile) {
         WriteSourceGrid();
         const std::string grid = ReadFile(kSourcePointFile);
         Run("e.dat", after);
-        if (after == SourcePointFileAfterRun::Delete) {
+        if (after == SourcePointFileAfterRun::Delete)
             EXPECT_FALSE(std::filesystem::exists(kSourcePointFile));
-        } else {
+        else
             EXPECT_EQ(ReadFile(kSourcePointFile), grid);
-        }
     }
 }
 

@@ -52,9 +52,8 @@ TEST_F(OutOfMemory, EveryAllocationThatFailsEndsTheRunWithBadAllocAndKeepsTheOld
         ASSERT_TRUE(completed || end.ExitedWith(kOutOfMemory))
             << "after " << allowed << " allocations: "
             << (end.timedOut ? "no end" : "status " + std::to_string(end.status));
-        if (!completed) {
-            ASSERT_EQ(ReadFile(kLeadFieldFile), oldResult) << "after " << allowed << " allocations";
-        }
+        ASSERT_TRUE(completed || ReadFile(kLeadFieldFile) == oldResult)
+            << "after " << allowed << " allocations the old result is gone";
     }
 }
 
