@@ -4,9 +4,9 @@
 mxArray* mxCreateDoubleMatrix(mwSize rows, mwSize columns, mxComplexity complexity) {
     return host::CreateDoubleMatrix(rows, columns, complexity);
 }
-mxArray* mxCreateNumericArray(mwSize dimension_count, const mwSize* sizes, mxClassID class_id,
+mxArray* mxCreateNumericArray(mwSize dimensionCount, const mwSize* sizes, mxClassID classId,
                               mxComplexity complexity) {
-    return host::CreateNumericArray(dimension_count, sizes, class_id, complexity);
+    return host::CreateNumericArray(dimensionCount, sizes, classId, complexity);
 }
 mxArray* mxCreateString(const char* text) {
     return host::CreateString(text);

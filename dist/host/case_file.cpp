@@ -118,7 +118,7 @@ std::vector<double> ParseValues(int line, std::span<const std::string_view> word
 }
 
 bool FitsClass(ArrayClass type, double value) {
-    const auto integer_in = [value](double low, double high) {
+    const auto integerIn = [value](double low, double high) {
         return value == std::trunc(value) && value >= low && value <= high;
     };
     switch (type) {
@@ -129,13 +129,13 @@ bool FitsClass(ArrayClass type, double value) {
     case ArrayClass::Single:
         return std::isnan(value) || static_cast<double>(static_cast<float>(value)) == value;
     case ArrayClass::Logical:
-        return integer_in(0, 1);
+        return integerIn(0, 1);
     case ArrayClass::Char:
-        return integer_in(0, 65535);
+        return integerIn(0, 65535);
     case ArrayClass::Int8:
-        return integer_in(-128, 127);
+        return integerIn(-128, 127);
     case ArrayClass::Int32:
-        return integer_in(-2147483648.0, 2147483647.0);
+        return integerIn(-2147483648.0, 2147483647.0);
     }
     return false;
 }
@@ -174,10 +174,10 @@ ArraySpec ParseArray(int line, std::string_view text) {
     if (spec.complex != (slash != values.end()))
         Fail(line, "complex arrays, and only they, give imaginary parts after '/'");
     const auto count = static_cast<std::size_t>(ElementCount(spec.sizes));
-    const auto real_count = static_cast<std::size_t>(slash - values.begin());
-    spec.real = ParseValues(line, values.first(real_count), count);
+    const auto realCount = static_cast<std::size_t>(slash - values.begin());
+    spec.real = ParseValues(line, values.first(realCount), count);
     if (spec.complex)
-        spec.imag = ParseValues(line, values.subspan(real_count + 1), count);
+        spec.imag = ParseValues(line, values.subspan(realCount + 1), count);
     for (const std::vector<double>* part : {&spec.real, &spec.imag})
         for (double value : *part)
             if (!FitsClass(spec.type, value))

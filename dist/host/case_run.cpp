@@ -74,10 +74,10 @@ std::string CompareValues(const mxArray& got, const void* block, const std::vect
 }
 
 std::string CompareArray(const mxArray& got, const ArraySpec& want) {
-    const std::string got_kind = Describe(got.type, got.sizes, got.complex, got.sparse);
-    const std::string want_kind = Describe(want.type, want.sizes, want.complex, want.sparse);
-    if (got_kind != want_kind)
-        return "got " + got_kind + ", want " + want_kind;
+    const std::string gotKind = Describe(got.type, got.sizes, got.complex, got.sparse);
+    const std::string wantKind = Describe(want.type, want.sizes, want.complex, want.sparse);
+    if (gotKind != wantKind)
+        return "got " + gotKind + ", want " + wantKind;
     const StoredParts parts = Stored(want);
     if (got.stored != parts.real.size())
         return "got " + std::to_string(got.stored) + " stored values, want " +

@@ -7,6 +7,6 @@ void mexErrMsgTxt(const char* message) {
 void mexWarnMsgTxt(const char* message) {
     host::WarnMsgTxt(message);
 }
-int mexCallMATLAB(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[], const char* function_name) {
-    return host::CallMATLAB(nlhs, plhs, nrhs, prhs, function_name);
+int mexCallMATLAB(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[], const char* functionName) {
+    return host::CallMATLAB(nlhs, plhs, nrhs, prhs, functionName);
 }

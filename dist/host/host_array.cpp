@@ -11,7 +11,7 @@ namespace {
 struct ClassEntry {
     ArrayClass type;
     const char* name;
-    std::size_t element_size;
+    std::size_t elementSize;
     bool numeric;
 };
 
@@ -100,9 +100,9 @@ ArrayPointer NewArray(ArrayClass type, std::vector<mwSize> sizes, bool complex, 
     array->stored = stored;
     // One element at least, so that an empty array still has a block to point to.
     const std::size_t elements = std::max<std::size_t>(stored, 1);
-    array->real = std::calloc(elements, EntryOf(type).element_size);
+    array->real = std::calloc(elements, EntryOf(type).elementSize);
     if (complex)
-        array->imag = std::calloc(elements, EntryOf(type).element_size);
+        array->imag = std::calloc(elements, EntryOf(type).elementSize);
     if (!array->real || (complex && !array->imag))
         return nullptr;
     return array;

@@ -21,35 +21,35 @@ int Usage() {
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    std::string entry_name = "mexFunction";
+    std::string entryName = "mexFunction";
     if (args.size() == 4 && args[0] == "--entry") {
-        entry_name = args[1];
+        entryName = args[1];
         args.erase(args.begin(), args.begin() + 2);
     }
     if (args.size() != 2)
         return Usage();
-    const std::string& module_path = args[0];
-    const std::string& case_path = args[1];
+    const std::string& modulePath = args[0];
+    const std::string& casePath = args[1];
 
-    std::ifstream case_file(case_path);
+    std::ifstream case_file(casePath);
     if (!case_file) {
-        std::fprintf(stderr, "host: cannot read %s\n", case_path.c_str());
+        std::fprintf(stderr, "host: cannot read %s\n", casePath.c_str());
         return 2;
     }
     std::vector<Case> cases;
     try {
         cases = ReadCases(case_file);
     } catch (const CaseFileError& error) {
-        std::fprintf(stderr, "host: %s: %s\n", case_path.c_str(), error.what());
+        std::fprintf(stderr, "host: %s: %s\n", casePath.c_str(), error.what());
         return 2;
     }
     if (cases.empty()) {
-        std::fprintf(stderr, "host: %s holds no case\n", case_path.c_str());
+        std::fprintf(stderr, "host: %s holds no case\n", casePath.c_str());
         return 2;
     }
 
     std::string problem;
-    const MexEntry entry = LoadEntry(module_path, entry_name, problem);
+    const MexEntry entry = LoadEntry(modulePath, entryName, problem);
     if (!entry) {
         std::fprintf(stderr, "host: %s\n", problem.c_str());
         return 2;

@@ -34,10 +34,10 @@ ArrayPointer MakeString(const char* text) {
     return array;
 }
 
-std::optional<ArrayClass> NumericClass(mxClassID class_id) {
+std::optional<ArrayClass> NumericClass(mxClassID classId) {
     for (ArrayClass type :
          {ArrayClass::Double, ArrayClass::Single, ArrayClass::Int8, ArrayClass::Int32})
-        if (static_cast<int>(type) == class_id)
+        if (static_cast<int>(type) == classId)
             return type;
     return std::nullopt;
 }
@@ -61,8 +61,8 @@ void WarnMsgTxt(const char* message) {
     RecordWarning(message);
 }
 
-int CallMATLAB(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[], const char* function_name) {
-    if (std::strcmp(function_name, "double") != 0 || nlhs != 1 || nrhs != 1)
+int CallMATLAB(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[], const char* functionName) {
+    if (std::strcmp(functionName, "double") != 0 || nlhs != 1 || nrhs != 1)
         FailCall("host: mexCallMATLAB runs only \"double\", with one input and one output");
     if (prhs[0]->type == ArrayClass::Cell)
         FailCall("host: \"double\" cannot convert a cell array");
@@ -77,13 +77,13 @@ mxArray* CreateDoubleMatrix(mwSize rows, mwSize columns, mxComplexity complexity
     return KeptOrFailed(array, "host: mxCreateDoubleMatrix: sizes out of range or out of memory");
 }
 
-mxArray* CreateNumericArray(mwSize dimension_count, const mwSize* sizes, mxClassID class_id,
+mxArray* CreateNumericArray(mwSize dimensionCount, const mwSize* sizes, mxClassID classId,
                             mxComplexity complexity) {
-    const std::optional<ArrayClass> type = NumericClass(class_id);
-    if (!type || dimension_count < 0)
+    const std::optional<ArrayClass> type = NumericClass(classId);
+    if (!type || dimensionCount < 0)
         FailCall("host: mxCreateNumericArray: no such numeric class or dimension count");
-    mxArray* array = KeepForCall(MakeArray(
-        *type, std::vector<mwSize>(sizes, sizes + dimension_count), complexity != mxREAL));
+    mxArray* array = KeepForCall(
+        MakeArray(*type, std::vector<mwSize>(sizes, sizes + dimensionCount), complexity != mxREAL));
     return KeptOrFailed(array, "host: mxCreateNumericArray: sizes out of range or out of memory");
 }
 

@@ -20,11 +20,11 @@ namespace host {
 [[noreturn]] HOST_ROUTINE void ErrMsgTxt(const char* message);
 HOST_ROUTINE void WarnMsgTxt(const char* message);
 HOST_ROUTINE int CallMATLAB(int nlhs, mxArray* plhs[], int nrhs, mxArray* prhs[],
-                            const char* function_name);
+                            const char* functionName);
 
 HOST_ROUTINE mxArray* CreateDoubleMatrix(mwSize rows, mwSize columns, mxComplexity complexity);
-HOST_ROUTINE mxArray* CreateNumericArray(mwSize dimension_count, const mwSize* sizes,
-                                         mxClassID class_id, mxComplexity complexity);
+HOST_ROUTINE mxArray* CreateNumericArray(mwSize dimensionCount, const mwSize* sizes,
+                                         mxClassID classId, mxComplexity complexity);
 HOST_ROUTINE mxArray* CreateString(const char* text);
 
 HOST_ROUTINE double* GetPr(const mxArray* array);

@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-MexEntry LoadEntry(const std::string& path, const std::string& entry_name, std::string& problem) {
+MexEntry LoadEntry(const std::string& path, const std::string& entryName, std::string& problem) {
     // Without a slash, dlopen would search the library path instead of the named file.
     const std::string file = path.find('/') == std::string::npos ? "./" + path : path;
     // Binding every symbol now reports a routine that the host lacks at load, not mid-call.
@@ -11,9 +11,9 @@ MexEntry LoadEntry(const std::string& path, const std::string& entry_name, std::
         problem = dlerror();
         return nullptr;
     }
-    void* entry = dlsym(module, entry_name.c_str());
+    void* entry = dlsym(module, entryName.c_str());
     if (!entry) {
-        problem = path + " has no entry " + entry_name;
+        problem = path + " has no entry " + entryName;
         return nullptr;
     }
     return reinterpret_cast<MexEntry>(entry);

@@ -2,15 +2,15 @@
 
 #include <windows.h>
 
-MexEntry LoadEntry(const std::string& path, const std::string& entry_name, std::string& problem) {
+MexEntry LoadEntry(const std::string& path, const std::string& entryName, std::string& problem) {
     HMODULE module = LoadLibraryA(path.c_str());
     if (!module) {
         problem = path + " does not load (Windows error " + std::to_string(GetLastError()) + ")";
         return nullptr;
     }
-    FARPROC entry = GetProcAddress(module, entry_name.c_str());
+    FARPROC entry = GetProcAddress(module, entryName.c_str());
     if (!entry) {
-        problem = path + " has no entry " + entry_name;
+        problem = path + " has no entry " + entryName;
         return nullptr;
     }
     // Through the generic function type, which converts to any other without a warning.

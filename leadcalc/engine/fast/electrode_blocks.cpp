@@ -27,11 +27,11 @@ ElectrodeBlocks::ElectrodeBlocks(const ElectrodeSet& set, WorkerPool& pool)
     : count_(set.count),
       // Rounded up without adding first: a count near the int limit would overflow.
       blocks_(set.count / kElectrodeLanes + (set.count % kElectrodeLanes != 0 ? 1 : 0)),
-      blocks_data_(new ElectrodeBlock[static_cast<std::size_t>(blocks_)]()) {
+      blocksData_(new ElectrodeBlock[static_cast<std::size_t>(blocks_)]()) {
     ParallelFor(
         pool, count_,
         [&](int e) {
-            FillLane(blocks_data_[e / kElectrodeLanes], e % kElectrodeLanes, set.theta[e],
+            FillLane(blocksData_[e / kElectrodeLanes], e % kElectrodeLanes, set.theta[e],
                      set.phi[e]);
         });
 }

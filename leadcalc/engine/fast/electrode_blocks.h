@@ -25,10 +25,10 @@ public:
 
     int count() const { return count_; }
     int blocks() const { return blocks_; }
-    const ElectrodeBlock& block(int b) const { return blocks_data_[b]; }
+    const ElectrodeBlock& block(int b) const { return blocksData_[b]; }
 
 private:
     int count_;
     int blocks_;
-    std::unique_ptr<ElectrodeBlock[]> blocks_data_;
+    std::unique_ptr<ElectrodeBlock[]> blocksData_;
 };
