@@ -140,49 +140,49 @@ bool FitsClass(ArrayClass type, double value) {
     return false;
 }
 
-ArraySpec ParseString(std::string_view text) {
-    ArraySpec spec;
-    spec.type = ArrayClass::Char;
-    spec.sizes = {1, static_cast<mwSize>(text.size())};
+WrittenArray ParseString(std::string_view text) {
+    WrittenArray written;
+    written.type = ArrayClass::Char;
+    written.sizes = {1, static_cast<mwSize>(text.size())};
     for (char c : text)
-        spec.real.push_back(static_cast<unsigned char>(c));
-    return spec;
+        written.real.push_back(static_cast<unsigned char>(c));
+    return written;
 }
 
-ArraySpec ParseArray(int line, std::string_view text) {
+WrittenArray ParseArray(int line, std::string_view text) {
     const auto [first, rest] = SplitWord(text);
     if (first == "string")
         return ParseString(rest);
     const std::vector<std::string_view> words = Words(text);
     if (words.size() < 2)
         Fail(line, "write a class and sizes, or 'string TEXT'");
-    ArraySpec spec;
+    WrittenArray written;
     const std::optional<ArrayClass> type = ClassNamed(words[0]);
     if (!type)
         Fail(line, "no class '" + std::string(words[0]) + "'");
-    spec.type = *type;
-    spec.sizes = ParseSizes(line, words[1]);
+    written.type = *type;
+    written.sizes = ParseSizes(line, words[1]);
     std::size_t next = 2;
     for (; next < words.size() && (words[next] == "complex" || words[next] == "sparse"); ++next)
-        (words[next] == "complex" ? spec.complex : spec.sparse) = true;
-    if (spec.sparse && (spec.sizes.size() != 2 ||
-                        (spec.type != ArrayClass::Double && spec.type != ArrayClass::Logical)))
+        (words[next] == "complex" ? written.complex : written.sparse) = true;
+    if (written.sparse && (written.sizes.size() != 2 || (written.type != ArrayClass::Double &&
+                                                         written.type != ArrayClass::Logical)))
         Fail(line, "sparse arrays are two-dimensional, of class double or logical");
 
     const std::span<const std::string_view> values = std::span(words).subspan(next);
     const auto slash = std::find(values.begin(), values.end(), "/");
-    if (spec.complex != (slash != values.end()))
+    if (written.complex != (slash != values.end()))
         Fail(line, "complex arrays, and only they, give imaginary parts after '/'");
-    const auto count = static_cast<std::size_t>(ElementCount(spec.sizes));
+    const auto count = static_cast<std::size_t>(ElementCount(written.sizes));
     const auto realCount = static_cast<std::size_t>(slash - values.begin());
-    spec.real = ParseValues(line, values.first(realCount), count);
-    if (spec.complex)
-        spec.imag = ParseValues(line, values.subspan(realCount + 1), count);
-    for (const std::vector<double>* part : {&spec.real, &spec.imag})
+    written.real = ParseValues(line, values.first(realCount), count);
+    if (written.complex)
+        written.imag = ParseValues(line, values.subspan(realCount + 1), count);
+    for (const std::vector<double>* part : {&written.real, &written.imag})
         for (double value : *part)
-            if (!FitsClass(spec.type, value))
-                Fail(line, FormatNumber(value) + " is no " + ClassName(spec.type) + " value");
-    return spec;
+            if (!FitsClass(written.type, value))
+                Fail(line, FormatNumber(value) + " is no " + ClassName(written.type) + " value");
+    return written;
 }
 
 void ParseCall(int line, std::string_view text, Case& c) {

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-struct ArraySpec {
+// An array as a case file writes it out.
+struct WrittenArray {
     ArrayClass type = ArrayClass::Double;
     std::vector<mwSize> sizes;
     bool complex = false;
@@ -25,8 +26,8 @@ struct Case {
     std::string label;
     std::string function;
     int nlhs = 0;
-    std::vector<ArraySpec> inputs;
-    std::vector<ArraySpec> outputs;
+    std::vector<WrittenArray> inputs;
+    std::vector<WrittenArray> outputs;
     std::vector<std::string> warnings;
     std::optional<std::string> error;
 };

@@ -17,29 +17,29 @@ struct StoredParts {
 };
 
 // A sparse array keeps only its non-zero elements.
-StoredParts Stored(const ArraySpec& spec) {
+StoredParts Stored(const WrittenArray& written) {
     StoredParts parts;
-    for (std::size_t k = 0; k < spec.real.size(); ++k) {
-        const double imag = spec.complex ? spec.imag[k] : 0.0;
-        if (spec.sparse && spec.real[k] == 0 && imag == 0)
+    for (std::size_t k = 0; k < written.real.size(); ++k) {
+        const double imag = written.complex ? written.imag[k] : 0.0;
+        if (written.sparse && written.real[k] == 0 && imag == 0)
             continue;
-        parts.real.push_back(spec.real[k]);
-        if (spec.complex)
+        parts.real.push_back(written.real[k]);
+        if (written.complex)
             parts.imag.push_back(imag);
     }
     return parts;
 }
 
-ArrayPointer MakeInput(const ArraySpec& spec) {
-    const StoredParts parts = Stored(spec);
+ArrayPointer MakeInput(const WrittenArray& written) {
+    const StoredParts parts = Stored(written);
     ArrayPointer array =
-        NewArray(spec.type, spec.sizes, spec.complex, spec.sparse, parts.real.size());
+        NewArray(written.type, written.sizes, written.complex, written.sparse, parts.real.size());
     if (!array)
         return nullptr;
     for (std::size_t k = 0; k < parts.real.size(); ++k) {
-        StoreValue(spec.type, array->real, k, parts.real[k]);
-        if (spec.complex)
-            StoreValue(spec.type, array->imag, k, parts.imag[k]);
+        StoreValue(written.type, array->real, k, parts.real[k]);
+        if (written.complex)
+            StoreValue(written.type, array->imag, k, parts.imag[k]);
     }
     return array;
 }
@@ -73,7 +73,7 @@ std::string CompareValues(const mxArray& got, const void* block, const std::vect
     return {};
 }
 
-std::string CompareArray(const mxArray& got, const ArraySpec& want) {
+std::string CompareArray(const mxArray& got, const WrittenArray& want) {
     const std::string gotKind = Describe(got.type, got.sizes, got.complex, got.sparse);
     const std::string wantKind = Describe(want.type, want.sizes, want.complex, want.sparse);
     if (gotKind != wantKind)
@@ -96,7 +96,7 @@ std::string Listed(const std::vector<std::string>& texts) {
 }
 
 std::string CompareOutputs(const std::vector<ArrayPointer>& got,
-                           const std::vector<ArraySpec>& want) {
+                           const std::vector<WrittenArray>& want) {
     for (std::size_t k = 0; k < std::max(got.size(), want.size()); ++k) {
         const mxArray* output = k < got.size() ? got[k].get() : nullptr;
         const std::string name = "output " + std::to_string(k + 1);
@@ -118,8 +118,8 @@ std::string CompareOutputs(const std::vector<ArrayPointer>& got,
 std::string RunCase(MexEntry entry, const Case& c) {
     std::vector<ArrayPointer> inputs;
     std::vector<const mxArray*> prhs;
-    for (const ArraySpec& spec : c.inputs) {
-        inputs.push_back(MakeInput(spec));
+    for (const WrittenArray& written : c.inputs) {
+        inputs.push_back(MakeInput(written));
         if (!inputs.back())
             return "host: out of memory for input " + std::to_string(inputs.size());
         prhs.push_back(inputs.back().get());
