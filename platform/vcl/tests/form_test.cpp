@@ -1,5 +1,6 @@
 #include "modal_driver.h"
 #include "test_form.h"
+#include "thrown_message.h"
 
 #include <FL/Fl_Menu_Bar.H>
 #include <gtest/gtest.h>
@@ -25,12 +26,11 @@ void ShowAndDraw(TForm& form) {
 
 std::string StreamingFault(const std::string& components) {
     const std::string text = "object F: TTestForm\n" + components + "end\n";
-    try {
-        TTestForm form(nullptr, FormResource{"TBROKEN", text});
-    } catch (const Exception& error) {
-        return error.what();
-    }
-    return "no fault";
+    return ThrownMessage(
+        [&] {
+            TTestForm form(nullptr, FormResource{"TBROKEN", text});
+        },
+        "no fault");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "electrode_set.h"
 #include "lead_field_error.h"
 #include "model_numbers.h"
+#include "thrown_message.h"
 
 #include <gtest/gtest.h>
 
@@ -115,21 +116,11 @@ TEST(DecimalWord, ReadsOnlyTheDecimalBeginning) {
 }
 
 std::string CountMessage(const std::string& name) {
-    try {
-        CountElectrodes(name);
-    } catch (const LeadFieldError& error) {
-        return error.what();
-    }
-    return "";
+    return ThrownMessage([&] { CountElectrodes(name); }, "");
 }
 
 std::string LoadMessage(const std::string& name) {
-    try {
-        Load(name);
-    } catch (const LeadFieldError& error) {
-        return error.what();
-    }
-    return "";
+    return ThrownMessage([&] { Load(name); }, "");
 }
 
 TEST_F(ElectrodeFile, BadFilesAreRefusedWithTheirFileAndRecord) {

@@ -4,6 +4,7 @@
 #include "lead_field_error.h"
 #include "source_grid.h"
 #include "source_points.h"
+#include "thrown_message.h"
 
 #include <gtest/gtest.h>
 
@@ -22,12 +23,7 @@ std::string Rows(int count, const char* lineEnd = "\n") {
 }
 
 std::string MessageOf(const std::string& fileName) {
-    try {
-        ReadSourcePoints(fileName);
-    } catch (const LeadFieldError& error) {
-        return error.what();
-    }
-    return "no error";
+    return ThrownMessage([&] { ReadSourcePoints(fileName); }, "no error");
 }
 
 TEST_F(SourcePoints, ReadsTheGridThatMakeSourceGridWrote) {

@@ -9,6 +9,7 @@
 #include "literal_lead_field.h"
 #include "model_numbers.h"
 #include "source_grid.h"
+#include "thrown_message.h"
 
 #include <gtest/gtest.h>
 
@@ -193,12 +194,7 @@ using RunFunction = void (*)(const std::string&, const ProgressHook&);
 // The message of what the run threw; "no error" when it returned.
 std::string FailureOf(
     RunFunction run, const ProgressHook& progress = [] {}) {
-    try {
-        run("e.dat", progress);
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "no error";
+    return ThrownMessage([&] { run("e.dat", progress); }, "no error");
 }
 
 const char* const kOldResult = "0.500000\t\nold result\n";
